@@ -1,0 +1,2 @@
+// compress - compress-format data and their outside decompressor.
+#include "file.h"

@@ -1,0 +1,403 @@
+// file - the program's entry and its per-file loop: wildcard expansion, the options,
+// locating and loading the magic file, then one output line per file named on the
+// command line, in a name list, or read from standard input.
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "file.h"
+#include "startup.h"
+
+namespace file {
+
+const char* progname = nullptr;
+const char* magicfile = target::default_magic;
+tint debug = 0;
+tint zflag = 0;
+
+// The name `tryit` hands to `apptype`: set per file, taken once, so that nested
+// classification of decompressed data passes none.
+static const char* apptypeName = nullptr;
+
+static const char usage_format[] = "Usage: %s [-cz] [-f namefile] [-m magicfile] file...\n";
+
+// Names longer than this do not fit the fixed path buffers of the platforms we stand
+// for; such a path is treated as not found rather than cut.
+static constexpr std::size_t max_path = 259;
+
+static bool is_separator(char c) { return c == '/' || c == '\\' || c == ':'; }
+
+const char* getname(const char* path) {
+    if constexpr (target::sixteen_bit) {
+        for (const char* p = path + std::strlen(path); p > path; --p)
+            if (is_separator(p[-1])) return p;
+        return path;
+    } else {
+        // Forward, so that the second byte of a double-byte character is never taken
+        // for a separator.
+        const char* name = path;
+        for (const char* p = path; *p; ++p) {
+            if (is_dbcs_lead(static_cast<unsigned char>(*p)) && p[1]) {
+                ++p;
+                continue;
+            }
+            if (is_separator(*p)) name = p + 1;
+        }
+        return name;
+    }
+}
+
+path_parts splitpath(const char* path) {
+    path_parts parts;
+    std::string_view rest(path);
+    if (rest.size() >= 2 && rest[1] == ':') {
+        parts.drive = rest.substr(0, 2);
+        rest.remove_prefix(2);
+    }
+    if (auto last = rest.find_last_of("/\\"); last != std::string_view::npos) {
+        parts.dir = rest.substr(0, last + 1);
+        rest.remove_prefix(last + 1);
+    }
+    if (auto dot = rest.rfind('.'); dot != std::string_view::npos) {
+        parts.ext = rest.substr(dot);
+        rest = rest.substr(0, dot);
+    }
+    parts.base = rest;
+    return parts;
+}
+
+// ---- Option parser ----------------------------------------------------------------
+
+tint optind = 1;
+const char* optarg = nullptr;
+tint opterr = 1;
+static const char* nextchar = nullptr;  // the next letter inside a group such as "-cz"
+
+void getopt_reset() {
+    optind = 1;
+    optarg = nullptr;
+    nextchar = nullptr;
+}
+
+// Writes one diagnostic in the build's words, `argv0` unshortened in front.
+static void option_diagnostic(const char* argv0, unsigned char c, bool missing_argument) {
+    if (!opterr) return;
+    if constexpr (target::sixteen_bit) {
+        // The 16-bit run time writes its three pieces straight to the handle.
+        const char* what = missing_argument ? ": option requires an argument -- " : ": illegal option -- ";
+        const char tail[2] = {static_cast<char>(c), '\n'};
+        write_handle(2, argv0, std::strlen(argv0));
+        write_handle(2, what, std::strlen(what));
+        write_handle(2, tail, 2);
+    } else if (missing_argument) {
+        std::fprintf(stderr, "%s: no argument for `%c%c' option\n", argv0, '-', c);
+    } else if (c < 0x20 || c > 0x7e) {
+        std::fprintf(stderr, "%s: invalid option; character code=0x%.2x\n", argv0, c);
+    } else {
+        std::fprintf(stderr, "%s: invalid option `%c%c'\n", argv0, '-', c);
+    }
+}
+
+int getopt(int argc, char* const argv[], const char* optstring) {
+    optarg = nullptr;
+    if (!nextchar || !*nextchar) {
+        if (optind >= argc) return -1;
+        const char* arg = argv[optind];
+        if (arg[0] != '-' || arg[1] == '\0') return -1;  // a file name, or "-"
+        if (arg[1] == '-' && arg[2] == '\0') {           // "--" ends the options
+            ++optind;
+            return -1;
+        }
+        nextchar = arg + 1;
+    }
+    unsigned char c = static_cast<unsigned char>(*nextchar++);
+    bool word_ends = *nextchar == '\0';
+    const char* known = c == ':' ? nullptr : std::strchr(optstring, c);
+    if (!known) {
+        option_diagnostic(argv[0], c, false);
+        if (word_ends) ++optind;
+        return '?';
+    }
+    if (known[1] != ':') {
+        if (word_ends) ++optind;
+        return c;
+    }
+    // The argument is the rest of this word or, when that is empty, the next word.
+    ++optind;
+    if (!word_ends) {
+        optarg = nextchar;
+    } else if (optind < argc) {
+        optarg = argv[optind++];
+    } else {
+        nextchar = nullptr;
+        option_diagnostic(argv[0], c, true);
+        return '?';
+    }
+    nextchar = nullptr;
+    return c;
+}
+
+// ---- Wildcards and the search along a variable ---------------------------------------
+
+std::vector<std::string> expand_wildcards(const std::vector<std::string>& args,
+                                          const std::vector<bool>& quoted) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        bool wild = i > 0 && arg.find_first_of("*?") != std::string::npos &&
+                    !(i < quoted.size() && quoted[i]);
+        if (!wild) {
+            out.push_back(arg);
+            continue;
+        }
+        std::string dir = arg.substr(0, static_cast<std::size_t>(getname(arg.c_str()) - arg.c_str()));
+        std::vector<std::string> names = wildcard_matches(dir, arg.substr(dir.size()));
+        std::erase_if(names, [](const std::string& n) { return n == "." || n == ".."; });
+        if constexpr (target::sixteen_bit) std::sort(names.begin(), names.end());
+        if (names.empty()) out.push_back(arg);
+        for (const std::string& n : names) out.push_back(dir + n);
+    }
+    return out;
+}
+
+// The 32-bit class tests for read access and names a hit in the current directory
+// bare; the 16-bit class tests for existence and names it in full.
+static bool search_hit(const std::string& path) {
+    if (path.size() > max_path) return false;
+    if constexpr (target::sixteen_bit)
+        return exists(path.c_str());
+    else
+        return readable(path.c_str());
+}
+
+static std::string joined(std::string dir, const char* name) {
+    if (!dir.empty() && !is_separator(dir.back())) dir += target::dir_separator;
+    return dir + name;
+}
+
+std::string searchenv(const char* name, const char* var) {
+    if constexpr (target::sixteen_bit) {
+        if (exists(name)) {
+            std::string cwd = current_directory();
+            std::string path = cwd.empty() || cwd.size() > max_path ? std::string() : joined(cwd, name);
+            return path.size() <= max_path ? path : std::string();
+        }
+    } else if (search_hit(name)) {
+        return name;
+    }
+
+    const char* value = std::getenv(var);
+    if (!value) return {};
+    std::string_view list(value);
+    const char sep = target::path_list_separator;
+    if constexpr (target::sixteen_bit) {
+        // A run of separators is one; an empty entry (a leading separator) ends the search.
+        while (!list.empty()) {
+            std::size_t end = std::min(list.find(sep), list.size());
+            if (end == 0) break;
+            std::string path = joined(std::string(list.substr(0, end)), name);
+            if (search_hit(path)) return path;
+            list.remove_prefix(end);
+            while (!list.empty() && list.front() == sep) list.remove_prefix(1);
+        }
+    } else {
+        // Empty entries are skipped; blanks and tabs around an entry are ignored.
+        while (!list.empty()) {
+            std::size_t end = std::min(list.find(sep), list.size());
+            std::string_view entry = list.substr(0, end);
+            list.remove_prefix(end < list.size() ? end + 1 : end);
+            while (!entry.empty() && (entry.front() == ' ' || entry.front() == '\t')) entry.remove_prefix(1);
+            while (!entry.empty() && (entry.back() == ' ' || entry.back() == '\t')) entry.remove_suffix(1);
+            if (entry.empty()) continue;
+            std::string path = joined(std::string(entry), name);
+            if (search_hit(path)) return path;
+        }
+    }
+    return {};
+}
+
+// ---- The per-file loop ------------------------------------------------------------------
+
+void tryit(unsigned char* buf, tint nbytes) {
+    const char* name = apptypeName;
+    apptypeName = nullptr;
+    if (apptype(name, buf, nbytes) == 1) return;
+    if (softmagic(buf, nbytes) == 1) return;
+    if (ascmagic(buf, nbytes) == 1) return;
+    ckfputs("data", stdout);
+}
+
+void process(const char* name, tint width) {
+    static const char stdname[] = "standard input";
+    file_status sb;
+    int fd = 0;
+    bool is_stdin = std::strcmp(name, "-") == 0;
+
+    apptypeName = name;
+    if (is_stdin) {
+        if (!status_of_handle(0, sb)) error("cannot fstat `%s' (%s).\n", stdname, std::strerror(errno));
+        name = stdname;
+        if (static_cast<tuint>(width) < sizeof stdname - 1) width = sizeof stdname - 1;
+        apptypeName = nullptr;
+    }
+
+    if (width > 0) {
+        // The padding is the platform's int arithmetic; a negative width pads on the
+        // left side as printf does.
+        tint pad = static_cast<tint>(width - static_cast<tint>(std::strlen(name)));
+        std::printf("%s:%*s ", name, static_cast<int>(pad), "");
+    }
+
+    if (!is_stdin) {
+        if (fsmagic(name, sb)) {
+            std::putchar('\n');
+            return;
+        }
+        fd = open_read(name);
+        if (fd < 0) {
+            int err = errno;
+            if (sb.mode & 0002) ckfputs("writeable, ", stdout);
+            if (sb.mode & 0111) ckfputs("executable, ", stdout);
+            ckfprintf(stdout, "can't read `%s' (%s).\n", name, std::strerror(err));
+            return;
+        }
+    }
+
+    set_binary(fd);
+    unsigned char buf[max_data + 1];
+    long nbytes = read_handle(fd, buf, max_data);
+    if (nbytes < 0) error("read failed (%s).\n", std::strerror(errno));
+    if (nbytes == 0) {
+        ckfputs("empty", stdout);
+    } else {
+        buf[nbytes] = '\0';
+        tryit(buf, static_cast<tint>(nbytes));
+    }
+
+    if (!is_stdin) {
+        close_handle(fd);
+        set_times(name, sb);
+    }
+    std::putchar('\n');
+}
+
+// Lines longer than the buffer are read in pieces, each piece a name of its own.
+void unwrap(const char* namefile) {
+    std::FILE* f = std::fopen(namefile, "r");
+    if (!f) error("Cannot open `%s' (%s).\n", namefile, std::strerror(errno));
+    char buf[max_path + 1];
+    auto name_length = [&] {
+        std::size_t len = std::strlen(buf);
+        return len > 0 && buf[len - 1] == '\n' ? len - 1 : len;
+    };
+
+    tint width = 0;
+    while (std::fgets(buf, sizeof buf, f))
+        width = std::max(width, static_cast<tint>(name_length()));
+    std::rewind(f);
+    while (std::fgets(buf, sizeof buf, f)) {
+        buf[name_length()] = '\0';
+        process(buf, width);
+    }
+    std::fclose(f);
+}
+
+// ---- Start-up ---------------------------------------------------------------------------
+
+[[noreturn]] static void usage() {
+    std::fprintf(stderr, usage_format, progname);
+    std::exit(2);
+}
+
+// Output that could not be written must not end as success, also when it failed
+// only at the last flush of a buffered standard output.
+[[noreturn]] static void finish(int status) {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) error("write failed.\n");
+    std::exit(status);
+}
+
+// When the magic file named is not readable, the file of that name beside the
+// program's own executable, then along PATH and DPATH. Lives until the program ends.
+static std::string candidate;
+
+static void locate_magic(const char* argv0) {
+    if (readable(magicfile)) return;
+    path_parts self = splitpath(argv0);
+    const char* name = getname(magicfile);
+    candidate.clear();
+    if (self.drive.size() <= 2 && self.dir.size() <= 255 &&
+        self.drive.size() + self.dir.size() + std::strlen(name) <= max_path)
+        candidate = self.drive + self.dir + name;
+    if (candidate.empty() || !readable(candidate.c_str())) {
+        candidate = searchenv(name, "PATH");
+        if (candidate.empty()) candidate = searchenv(name, "DPATH");
+    }
+    if (!candidate.empty()) magicfile = candidate.c_str();
+}
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args;
+    std::vector<char*> av;
+    try {
+        args.assign(argv, argv + argc);
+        if (args.empty()) args.emplace_back("file");
+        args = expand_wildcards(args, quoted_arguments());
+        for (std::string& a : args) av.push_back(a.data());
+        av.push_back(nullptr);
+    } catch (const std::bad_alloc&) {
+        if constexpr (target::sixteen_bit)
+            std::fputs("Not enough space for arguments\n", stderr);
+        else
+            std::fputs("Out of memory while expanding wildcards\n", stderr);
+        std::exit(255);
+    }
+    argc = static_cast<int>(args.size());
+    argv = av.data();
+
+    progname = getname(argv[0]);
+
+    tint check = 0, errors = 0, work = 0;
+    std::vector<const char*> namelists;
+    for (int c; (c = getopt(argc, argv, "cdf:Lm:z")) != -1;) {
+        switch (c) {
+        case 'c': ++check; break;
+        case 'd': ++debug; break;
+        case 'f':
+            namelists.push_back(optarg);
+            ++work;
+            break;
+        case 'm': magicfile = optarg; break;
+        case 'z': ++zflag; break;
+        default: ++errors; break;  // '?', and -L, which is accepted but has no action
+        }
+    }
+    if (errors) usage();
+
+    locate_magic(argv[0]);
+    int loaded = apprentice(magicfile, check);
+    if (check) finish(loaded);
+
+    // Name lists are classified once the table is loaded, so that it describes them.
+    for (const char* list : namelists) unwrap(list);
+
+    if (optind == argc) {
+        if (!stdin_is_terminal()) {
+            process("-", 1);
+            ++work;
+        }
+        if (!work) usage();
+        finish(0);
+    }
+
+    tint width = 0;
+    for (int i = optind; i < argc; ++i) width = std::max(width, static_cast<tint>(std::strlen(argv[i])));
+    for (int i = optind; i < argc; ++i) process(argv[i], width);
+    finish(0);
+}
+
+}  // namespace file

@@ -1,0 +1,126 @@
+// file.h - what the modules of `file` share: the magic record and table, the
+// globals set at start-up, and the functions that cross modules.
+#pragma once
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <type_traits>
+
+#include "platform.h"
+#include "target.h"
+
+namespace file {
+
+// The platform's `int`: 16 bits in the 16-bit class, 32 bits otherwise. Counters,
+// widths, line numbers, byte counts and offsets live in it, and wrap as it does.
+using tint = target::int_type;
+using tuint = std::make_unsigned_t<tint>;
+
+// ---- The magic table ----------------------------------------------------------
+
+// Value type codes; 0 and 3 are never used.
+enum : std::int8_t {
+    BYTE = 1,
+    SHORT = 2,
+    LONG = 4,
+    STRING = 5,
+    DATE = 6,
+    BESHORT = 7,
+    BELONG = 8,
+    BEDATE = 9,
+    LESHORT = 10,
+    LELONG = 11,
+    LEDATE = 12,
+};
+
+inline constexpr std::int16_t OFF_INDIRECT = 1;  // offset_flags: the offset is indirect
+
+// One test line of the magic file. The relation is stored as its character:
+// '=', '!', '<', '>', '&', '^' or 'x'.
+struct magic_entry {
+    std::int16_t offset_flags;
+    std::int16_t level;            // number of '>' before the test; 0 starts a group
+    std::int8_t indirect_type;     // size of the pointer: BYTE, SHORT or LONG
+    std::int32_t indirect_delta;   // added to the pointer read
+    std::int32_t offset;
+    std::uint8_t relation;
+    std::int8_t type;
+    std::int8_t value_length;      // bytes in a STRING value, 0 to 31
+    union {
+        std::int32_t l;
+        char s[32];                // up to 31 bytes and a NUL; may hold NUL bytes
+    } value;
+    std::int32_t mask;             // 0: no mask
+    std::uint8_t no_space;         // print right after the previous description
+    const char* desc;              // print format, at most 49 characters
+};
+
+extern magic_entry* magic;  // the accepted lines, in file order
+extern tint nmagic;         // records 0 .. nmagic-1 are valid
+
+// ---- Globals set at start-up --------------------------------------------------
+
+extern const char* progname;   // null until set; messages leave it out then
+extern const char* magicfile;
+extern tint debug;             // -d count
+extern tint zflag;             // -z count
+extern tint lineno;            // magic-file line being parsed
+
+// Data handed to the content classifiers: 1 to `max_data` bytes followed by a NUL.
+inline constexpr int max_data = 5120;
+
+// ---- Start-up, per-file loop (file) -------------------------------------------
+
+int main(int argc, char** argv);
+// Writes one whole line for `name` ("-": standard input), padded to `width`.
+void process(const char* name, tint width);
+// Prints one description of `buf`, without a newline.
+void tryit(unsigned char* buf, tint nbytes);
+// Classifies every name listed in `namefile`, one per line.
+void unwrap(const char* namefile);
+// The part of `path` after its last '/', '\\' or ':'.
+const char* getname(const char* path);
+
+// A path as the platform's splitter parts it: drive ("c:"), directory (up to and
+// including the last '/' or '\\'), base name, and extension (from the last dot of
+// the final component, the dot included).
+struct path_parts {
+    std::string drive, dir, base, ext;
+};
+path_parts splitpath(const char* path);
+
+// ---- Checked output and diagnostics (print) -----------------------------------
+
+void ckfputs(const char* text, std::FILE* stream);
+void ckfprintf(std::FILE* stream, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
+[[noreturn]] void error(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void magwarn(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Lists one record: the string value to standard output, the rest to standard error.
+void mdump(const magic_entry* m);
+
+// ---- Database (apprentice) ------------------------------------------------------
+
+// Loads `filename` into the table. 0 when every line was accepted, else -1.
+int apprentice(const char* filename, tint check);
+// Writes `s` with its unprintable bytes escaped, then a tab.
+void showstr(const char* s);
+
+// ---- Classifiers -----------------------------------------------------------------
+
+// Each returns 1 when it has printed a whole description, 0 when the next stage goes on.
+int fsmagic(const char* name, file_status& st);
+int apptype(const char* name, unsigned char* buf, tint nbytes);
+int softmagic(unsigned char* buf, tint nbytes);
+int ascmagic(unsigned char* buf, tint nbytes);
+
+// 0 when `buf` holds no tar header; 1 for a tar header, 2 for a POSIX ("ustar  ") one.
+int is_tar(const unsigned char* buf, tint nbytes);
+// The maximum code width of compress-format data (its block flag into `block`), or 0.
+tint is_compress(const unsigned char* buf, tint* block);
+// Decompresses `buf` through the outside program into a new buffer for the caller to
+// free; its byte count, at least 1 and at most `nbytes`. Every failure is fatal.
+tint uncompress(const unsigned char* buf, unsigned char** newbuf, tint nbytes);
+
+}  // namespace file

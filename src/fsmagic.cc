@@ -1,0 +1,67 @@
+// fsmagic - the file-system kind of a named file, found before the file is opened:
+// missing, directory, device, pipe, socket, empty, or a regular file with data.
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "file.h"
+
+namespace file {
+
+// The name to query. The 16-bit platforms cannot query a directory named with a
+// trailing separator, so one is removed from a copy (not from a lone separator or a
+// drive's root); a name too long for their path buffer is queried as given.
+static const char* query_name(const char* name, std::string& copy) {
+    if constexpr (!target::sixteen_bit) return name;
+    copy = name;
+    path_parts parts = splitpath(name);
+    if (copy.size() <= 259 && parts.base.empty() && parts.ext.empty() && parts.dir.size() > 1)
+        copy.pop_back();
+    return copy.c_str();
+}
+
+int fsmagic(const char* name, file_status& sb) {
+    std::string copy;
+    if (!status_of_name(query_name(name, copy), sb)) {
+        ckfprintf(stdout, "can't stat `%s' (%s).", name, std::strerror(errno));
+        return 1;
+    }
+
+    if constexpr (!target::sixteen_bit) {
+        if (sb.mode & mode_setuid) ckfputs("setuid ", stdout);
+        if (sb.mode & mode_setgid) ckfputs("setgid ", stdout);
+    }
+
+    switch (sb.mode & mode_type) {
+    case mode_dir:
+        ckfputs("directory", stdout);
+        return 1;
+    case mode_chr:
+        if constexpr (target::sixteen_bit) {
+            // A 16-bit device number: its high half, shifted with its sign, is 0 or -1.
+            auto dev = static_cast<std::int16_t>(sb.rdev);
+            std::printf("character special (%d/%d)", dev, dev >> 16);
+        } else {
+            auto dev = static_cast<std::int32_t>(sb.rdev);
+            std::printf("character special (%d/%d)", dev & 0xffff, dev >> 16);
+        }
+        return 1;
+    case mode_fifo:
+        if constexpr (target::sixteen_bit) break;
+        ckfputs("fifo (named pipe)", stdout);
+        return 1;
+    case mode_sock:
+        if constexpr (target::sixteen_bit) break;
+        ckfputs("socket", stdout);
+        return 1;
+    case mode_reg:
+        if (sb.size != 0) return 0;
+        ckfputs("empty", stdout);
+        return 1;
+    default:
+        break;
+    }
+    error("invalid mode 0%o.\n", sb.mode);
+}
+
+}  // namespace file

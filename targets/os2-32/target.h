@@ -1,0 +1,14 @@
+// Settings of the OS/2 32-bit build. It runs on the host, so the separators the
+// host's file system and environment force are the host's.
+#pragma once
+#include <cstdint>
+
+namespace target {
+using int_type = std::int32_t;
+inline constexpr bool sixteen_bit = false;
+inline constexpr bool apptype_query = true;
+inline constexpr bool decompress_via_files = false;
+inline constexpr char path_list_separator = ':';
+inline constexpr char dir_separator = '/';
+inline constexpr const char* default_magic = "/etc/magic";
+}  // namespace target

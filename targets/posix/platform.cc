@@ -1,0 +1,143 @@
+// The platform layer on POSIX systems: the host build and the three builds that
+// stand for OS/2 and DOS run on it.
+#include "platform.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace file {
+
+static void fill(const struct stat& s, file_status& st) {
+    st.mode = static_cast<unsigned>(s.st_mode);
+    st.rdev = (static_cast<std::uint32_t>(major(s.st_rdev)) << 16) |
+              (static_cast<std::uint32_t>(minor(s.st_rdev)) & 0xffffu);
+    st.size = s.st_size;
+    st.atime = {s.st_atim.tv_sec, s.st_atim.tv_nsec};
+    st.mtime = {s.st_mtim.tv_sec, s.st_mtim.tv_nsec};
+}
+
+bool status_of_name(const char* name, file_status& st) {
+    struct stat s;
+    if (stat(name, &s) != 0) return false;
+    fill(s, st);
+    return true;
+}
+
+bool status_of_handle(int handle, file_status& st) {
+    struct stat s;
+    if (fstat(handle, &s) != 0) return false;
+    fill(s, st);
+    return true;
+}
+
+int open_read(const char* name) { return open(name, O_RDONLY | O_CLOEXEC | O_NOCTTY); }
+
+void set_binary(int) {}  // POSIX handles never translate
+
+long read_handle(int handle, void* buf, std::size_t n) {
+    ssize_t r;
+    do r = read(handle, buf, n);
+    while (r < 0 && errno == EINTR);
+    return static_cast<long>(r);
+}
+
+void close_handle(int handle) { close(handle); }
+
+void write_handle(int handle, const char* text, std::size_t n) {
+    while (n > 0) {
+        ssize_t w = write(handle, text, n);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return;
+        text += w;
+        n -= static_cast<std::size_t>(w);
+    }
+}
+
+void set_times(const char* name, const file_status& st) {
+    struct timespec ts[2];
+    ts[0].tv_sec = static_cast<time_t>(st.atime.sec);
+    ts[0].tv_nsec = static_cast<long>(st.atime.nsec);
+    ts[1].tv_sec = static_cast<time_t>(st.mtime.sec);
+    ts[1].tv_nsec = static_cast<long>(st.mtime.nsec);
+    utimensat(AT_FDCWD, name, ts, 0);
+}
+
+bool readable(const char* name) { return access(name, R_OK) == 0; }
+
+bool exists(const char* name) { return access(name, F_OK) == 0; }
+
+bool stdin_is_terminal() { return isatty(0) != 0; }
+
+std::string current_directory() {
+    char buf[PATH_MAX];
+    return getcwd(buf, sizeof buf) ? std::string(buf) : std::string();
+}
+
+bool is_dbcs_lead(unsigned char) { return false; }  // no double-byte code pages here
+
+std::vector<bool> quoted_arguments() { return {}; }  // the shell has removed the quotes
+
+std::vector<std::string> wildcard_matches(const std::string& dir, const std::string& name) {
+    std::vector<std::string> found;
+    DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+    if (!d) return found;
+    while (struct dirent* e = readdir(d))
+        if (fnmatch(name.c_str(), e->d_name, 0) == 0) found.emplace_back(e->d_name);
+    closedir(d);
+    return found;
+}
+
+bool make_pipe(int handles[2], unsigned size) {
+    if (pipe2(handles, O_CLOEXEC) != 0) return false;
+    fcntl(handles[0], F_SETPIPE_SZ, static_cast<int>(size));  // a request; the kernel may round it
+    return true;
+}
+
+int dup_handle(int handle) { return fcntl(handle, F_DUPFD_CLOEXEC, 0); }
+
+int dup2_handle(int from, int to) { return dup2(from, to); }
+
+long spawn(const char* program, const char* const argv[], bool wait) {
+    pid_t pid;
+    int rc = posix_spawnp(&pid, program, nullptr, nullptr, const_cast<char* const*>(argv), environ);
+    if (rc != 0) {
+        errno = rc;
+        return -1;
+    }
+    if (!wait) return pid;
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+void wait_child(long child) {
+    int status;
+    while (waitpid(static_cast<pid_t>(child), &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
+std::string temp_name(const char* dir, const char* prefix) {
+    static unsigned counter = 0;
+    std::string name;
+    do name = std::string(dir) + prefix + std::to_string(getpid()) + "_" + std::to_string(counter++);
+    while (exists(name.c_str()));
+    return name;
+}
+
+int create_exclusive(const char* name) {
+    return open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+}
+
+}  // namespace file

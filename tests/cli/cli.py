@@ -1,0 +1,191 @@
+"""The vocabulary of the command-line tables: builds, cases and the files a case needs."""
+import dataclasses
+import os
+import pathlib
+import socket
+import stat
+import subprocess
+import typing
+
+C32 = frozenset({"host", "os2-32", "win32"})
+C16 = frozenset({"dos", "os2-16"})
+ALL = C32 | C16
+POSIX = ALL - {"win32"}
+OS2 = frozenset({"os2-32", "os2-16"})
+
+
+@dataclasses.dataclass
+class Build:
+    name: str
+    path: pathlib.Path
+    bits: int
+    wine: bool = False
+
+    def argv0(self, binary):
+        """argv[0] as the program sees it: wine hands it a Windows path."""
+        return "Z:" + str(binary).replace("/", "\\") if self.wine else str(binary)
+
+
+def pick(value, build):
+    """A value given per build or per class ("c32", "c16"), or for all."""
+    if isinstance(value, dict):
+        for key in (build.name, "c%d" % build.bits, "all"):
+            if key in value:
+                return value[key]
+        return None
+    return value
+
+
+# ---- Files of a case's scratch directory ------------------------------------------
+
+@dataclasses.dataclass
+class File:
+    content: typing.Union[bytes, str] = b""
+    mode: typing.Optional[int] = None
+    times: typing.Optional[tuple] = None   # access and modification times to set
+
+
+@dataclasses.dataclass
+class Dir:
+    mode: typing.Optional[int] = None
+
+
+class Fifo:
+    pass
+
+
+class Socket:
+    pass
+
+
+@dataclasses.dataclass
+class Link:
+    target: str
+
+
+@dataclasses.dataclass
+class Device:
+    block: bool
+    major: int
+    minor: int
+
+
+def make_file(path, spec):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    if isinstance(spec, (bytes, str)):
+        spec = File(spec)
+    if isinstance(spec, File):
+        data = spec.content.encode("latin-1") if isinstance(spec.content, str) else spec.content
+        path.write_bytes(data)
+        if spec.times is not None:
+            os.utime(path, spec.times)
+        if spec.mode is not None:
+            os.chmod(path, spec.mode)
+    elif isinstance(spec, Dir):
+        path.mkdir(exist_ok=True)
+        if spec.mode is not None:
+            os.chmod(path, spec.mode)
+    elif isinstance(spec, Fifo):
+        os.mkfifo(path)
+        os.chmod(path, 0o644)
+    elif isinstance(spec, Socket):
+        s = socket.socket(socket.AF_UNIX)
+        s.bind(str(path))
+        s.close()
+        os.chmod(path, 0o755)
+    elif isinstance(spec, Link):
+        os.symlink(spec.target, path)
+    elif isinstance(spec, Device):
+        kind = stat.S_IFBLK if spec.block else stat.S_IFCHR
+        os.mknod(path, kind | 0o644, os.makedev(spec.major, spec.minor))
+    else:
+        raise TypeError(spec)
+
+
+# Standard input given as a special kind rather than bytes.
+TTY = "tty"
+CLOSED = "closed"
+
+
+@dataclasses.dataclass
+class Case:
+    name: str
+    args: list
+    stdout: object = ""          # exact text, a dict per build/class, a check function, or None
+    stderr: object = ""
+    status: object = 0
+    files: dict = dataclasses.field(default_factory=dict)
+    db: typing.Optional[str] = ""   # written to ./db unless None
+    stdin: object = b""          # bytes, TTY, CLOSED, or "<name" for a file of the case
+    stdout_to: typing.Optional[str] = None   # a path to send standard output to
+    builds: frozenset = ALL
+    wine: typing.Optional[str] = None        # why the Windows build cannot show the case
+    unprivileged: bool = False
+    binary_dir: typing.Optional[str] = None  # run a copy of the binary from this directory
+    env: dict = dataclasses.field(default_factory=dict)
+    unset: list = dataclasses.field(default_factory=list)
+    timeout: int = 60
+    check: typing.Optional[typing.Callable] = None
+
+    def concerns(self, build):
+        return build.name in self.builds
+
+    def skip_reason(self, build):
+        if any(isinstance(s, Device) for s in self.files.values()) and os.geteuid() != 0:
+            return "device nodes are made as root only"
+        if not build.wine:
+            return None
+        if self.wine:
+            return self.wine
+        kinds = {type(s) for s in self.files.values()}
+        if kinds & {Fifo, Socket, Device}:
+            return "Windows has no FIFOs, sockets or device nodes in its file system"
+        if self.unprivileged or any(isinstance(s, (File, Dir)) and s.mode is not None
+                                    for s in self.files.values()):
+            return "permissions cannot be shown under Windows"
+        return None
+
+    def fields(self, build, work):
+        return {"prog": build.path.name, "argv0": build.argv0(build.path), "work": str(work),
+                "wwork": build.argv0(work)}
+
+    def make_files(self, work, build):
+        if self.db is not None:
+            make_file(work / "db", self.db)
+        for name, spec in self.files.items():
+            make_file(work / name, spec)
+
+    def open_streams(self, work):
+        """Standard input and output for the child, and how to close them after."""
+        opened = []
+        stdin = subprocess.DEVNULL
+        if isinstance(self.stdin, bytes):
+            r, w = os.pipe()
+            assert len(self.stdin) <= 60000, "more than a pipe holds; use a file"
+            os.write(w, self.stdin)
+            os.close(w)
+            stdin = r
+            opened.append(r)
+        elif self.stdin == TTY:
+            master, slave = os.openpty()
+            stdin = slave
+            opened += [master, slave]
+        elif isinstance(self.stdin, str) and self.stdin.startswith("<"):
+            fd = os.open(work / self.stdin[1:], os.O_RDONLY)
+            stdin = fd
+            opened.append(fd)
+        stdout = subprocess.PIPE
+        if self.stdout_to:
+            fd = os.open(self.stdout_to, os.O_WRONLY)
+            stdout = fd
+            opened.append(fd)
+
+        def cleanup():
+            for fd in opened:
+                os.close(fd)
+        return stdin, stdout, cleanup
+
+    def preexec(self):
+        if self.stdin == CLOSED:
+            return lambda: os.close(0)
+        return None

@@ -1,0 +1,215 @@
+#!/usr/bin/env python3
+"""Command-line tests: every built binary on a table of cases.
+
+A case gives the arguments, the files of its scratch directory, standard input, and
+the exact standard output, standard error and exit status it expects. It runs on the
+builds it concerns: the 32-bit class (host, os2-32, win32), the 16-bit class (dos,
+os2-16), or named builds. The Windows build runs under wine64 when build-win32 exists.
+
+The tables live in cases_*.py beside this file; each exposes CASES, a list of Case.
+"""
+import argparse
+import concurrent.futures
+import importlib.util
+import os
+import pathlib
+import pwd
+import shutil
+import stat
+import subprocess
+import sys
+import tempfile
+import traceback
+
+HERE = pathlib.Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE))
+
+from cli import Case, Build, C32, C16, ALL, pick  # noqa: E402,F401
+
+WINE = "/usr/lib/wine/wine64"
+
+
+def find_builds(build_dir, win32_dir):
+    builds = [
+        Build("host", build_dir / "file", 32),
+        Build("os2-32", build_dir / "file-os2-32", 32),
+        Build("dos", build_dir / "file-dos", 16),
+        Build("os2-16", build_dir / "file-os2-16", 16),
+    ]
+    exe = win32_dir / "file.exe" if win32_dir else None
+    if exe and exe.exists() and os.path.exists(WINE):
+        builds.append(Build("win32", exe, 32, wine=True))
+    return [b for b in builds if b.path.exists()]
+
+
+def load_cases():
+    cases = []
+    for path in sorted(HERE.glob("cases_*.py")):
+        spec = importlib.util.spec_from_file_location(path.stem, path)
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        cases.extend(module.CASES)
+    return cases
+
+
+# Root reads every file, so permission cases run as an unprivileged user, with a copy
+# of each binary in a directory that user can reach.
+NOBODY = None
+if os.geteuid() == 0:
+    try:
+        pw = pwd.getpwnam("nobody")
+        NOBODY = (pw.pw_uid, pw.pw_gid)
+    except KeyError:
+        pass
+
+
+def shared_copy(build, cache={}):
+    if build.name not in cache:
+        d = pathlib.Path(tempfile.mkdtemp(prefix="file-cli-bin-"))
+        os.chmod(d, 0o755)
+        dest = d / build.path.name
+        shutil.copy2(build.path, dest)
+        os.chmod(dest, 0o755)
+        cache[build.name] = dest
+    return cache[build.name]
+
+
+def run_case(case, build):
+    """Runs one case on one build; returns None when it passed, else a report."""
+    reason = case.skip_reason(build)
+    if reason:
+        return ("skip", reason)
+    work = pathlib.Path(tempfile.mkdtemp(prefix="file-cli-"))
+    try:
+        binary = build.path
+        as_nobody = case.unprivileged and os.geteuid() == 0
+        if as_nobody:
+            if NOBODY is None:
+                return ("skip", "no unprivileged user to run as")
+            binary = shared_copy(build)
+            os.chmod(work, 0o777)
+        case.make_files(work, build)
+        if case.binary_dir:
+            (work / case.binary_dir).mkdir(parents=True, exist_ok=True)
+            binary = work / case.binary_dir / build.path.name
+            shutil.copy2(build.path, binary)
+        argv0 = build.argv0(binary)
+        if build.wine:
+            command = [WINE, str(binary)]
+        else:
+            command = [str(binary)]
+        args = [a.format(**case.fields(build, work)) if isinstance(a, str) else a for a in case.args]
+        command += args
+        if as_nobody:
+            command = ["setpriv", "--reuid=%d" % NOBODY[0], "--regid=%d" % NOBODY[1],
+                       "--clear-groups", "--"] + command
+        env = {
+            "PATH": "/usr/local/bin:/usr/bin:/bin",
+            "HOME": os.environ.get("HOME", "/root"),
+            "TZ": "UTC",
+            "LC_ALL": "C",
+            "WINEDEBUG": "-all",
+        }
+        env.update({k: v.format(**case.fields(build, work)) for k, v in case.env.items()})
+        for k in case.unset:
+            env.pop(k, None)
+        stdin, stdout, cleanup = case.open_streams(work)
+        try:
+            proc = subprocess.run(command, cwd=work, env=env, stdin=stdin, stdout=stdout,
+                                  stderr=subprocess.PIPE, timeout=case.timeout,
+                                  preexec_fn=case.preexec(), executable=command[0])
+        finally:
+            cleanup()
+        out = proc.stdout if proc.stdout is not None else b""
+        err = proc.stderr
+        if build.wine:
+            out = out.replace(b"\r\n", b"\n")
+            err = err.replace(b"\r\n", b"\n")
+        fields = case.fields(build, work)
+        fields["argv0"] = argv0
+        problems = []
+        for label, got, want in (("stdout", out, case.stdout), ("stderr", err, case.stderr)):
+            want = pick(want, build)
+            if want is None:
+                continue
+            if callable(want):
+                message = want(got.decode("latin-1"), fields)
+                if message:
+                    problems.append("%s: %s\n    got: %r" % (label, message, got))
+                continue
+            want = want.format(**fields).encode("latin-1") if isinstance(want, str) else want
+            if got != want:
+                problems.append("%s:\n    want %r\n    got  %r" % (label, want, got))
+        want_status = pick(case.status, build)
+        if want_status is not None and proc.returncode != want_status:
+            problems.append("status: want %d, got %d" % (want_status, proc.returncode))
+        if case.check:
+            message = case.check(work, fields)
+            if message:
+                problems.append("check: " + message)
+        return ("fail", "\n  ".join(problems)) if problems else None
+    except subprocess.TimeoutExpired:
+        return ("fail", "timed out after %ss" % case.timeout)
+    except Exception:
+        return ("fail", traceback.format_exc())
+    finally:
+        # Undo modes that keep the scratch directory from being removed.
+        for root, dirs, _ in os.walk(work):
+            for d in dirs:
+                p = os.path.join(root, d)
+                if not os.path.islink(p):
+                    os.chmod(p, 0o755)
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__)
+    ap.add_argument("--build", type=pathlib.Path, default=HERE.parent.parent / "build")
+    ap.add_argument("--win32", type=pathlib.Path, default=None,
+                    help="directory of file.exe, to run the Windows build under wine64 too")
+    ap.add_argument("--only", action="append", default=[], help="run only these builds")
+    ap.add_argument("-k", default="", help="run only cases whose name holds this text")
+    ap.add_argument("-j", type=int, default=4)
+    ap.add_argument("-v", action="store_true", help="list skipped cases with their reason")
+    opts = ap.parse_args()
+
+    build_dir = opts.build.resolve()
+    win32_dir = opts.win32
+    builds = find_builds(build_dir, win32_dir)
+    if opts.only:
+        builds = [b for b in builds if b.name in opts.only]
+    if not builds:
+        print("no binaries found under", build_dir)
+        return 1
+    if any(b.wine for b in builds):
+        # The first run makes the wine prefix; do it once, before the timed cases.
+        subprocess.run([WINE, "cmd", "/c", "exit"], env=dict(os.environ, WINEDEBUG="-all"),
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300)
+
+    cases = [c for c in load_cases() if opts.k in c.name]
+    names = [c.name for c in cases]
+    duplicates = {n for n in names if names.count(n) > 1}
+    if duplicates:
+        print("duplicate case names:", sorted(duplicates))
+        return 1
+    jobs = [(c, b) for c in cases for b in builds if c.concerns(b)]
+    failed = skipped = 0
+    with concurrent.futures.ThreadPoolExecutor(opts.j) as pool:
+        for (case, build), result in zip(jobs, pool.map(lambda j: run_case(*j), jobs)):
+            if result is None:
+                continue
+            kind, text = result
+            if kind == "skip":
+                skipped += 1
+                if opts.v:
+                    print("SKIP %s [%s]: %s" % (case.name, build.name, text))
+            else:
+                failed += 1
+                print("FAIL %s [%s]\n  %s" % (case.name, build.name, text))
+    print("%d runs on %s: %d passed, %d failed, %d skipped" % (
+        len(jobs), ", ".join(b.name for b in builds), len(jobs) - failed - skipped, failed, skipped))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
