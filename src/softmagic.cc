@@ -3,9 +3,10 @@
 //
 // Every byte of the data is read through `peek`, which knows where the data end: a
 // test, pointer or printed value whose bytes are not all among the `nbytes` data
-// bytes does not hold and reads nothing. The NUL after the data is not data, so a
-// test cannot tell a short file from one that holds a NUL there. Descriptions go
-// through our own formatter, never through printf with a format from the database.
+// bytes does not hold and reads nothing. The NUL after the data is not data: a test
+// of a file shorter than its offset fails, whatever the buffer holds beyond. The
+// descriptions go through our own formatter, never through printf with a format
+// from the database.
 #include <algorithm>
 #include <cstring>
 #include <ctime>
@@ -116,6 +117,17 @@ static tint resolve(const data& d, const magic_entry* m) {
     return static_cast<tint>(static_cast<tuint>(pointer) + static_cast<tuint>(m->indirect_delta));
 }
 
+// The text at `offset`: up to the next NUL, at the latest to the end of the data;
+// empty when the offset lies outside them.
+static std::string_view text_at(const data& d, tint offset) {
+    long long room = d.nbytes - static_cast<long long>(offset);
+    const unsigned char* p = peek(d, offset, room);
+    if (!p) return {};
+    const void* nul = std::memchr(p, 0, static_cast<std::size_t>(room));
+    auto length = nul ? static_cast<const unsigned char*>(nul) - p : room;
+    return {reinterpret_cast<const char*>(p), static_cast<std::size_t>(length)};
+}
+
 // A STRING value compares its stored bytes, never more than the value area holds.
 static int string_length(const magic_entry* m) {
     return std::clamp<int>(m->value_length, 0, sizeof m->value.s);
@@ -165,10 +177,8 @@ static int mcheck(const data& d, const magic_entry* m) {
 
     if (debug) {
         // The start of the buffer, not the tested place: up to ten bytes before a NUL.
-        auto shown = std::min<tint>(d.nbytes, 10);
-        const void* nul = std::memchr(d.buf, 0, static_cast<std::size_t>(shown));
-        if (nul) shown = static_cast<tint>(static_cast<const unsigned char*>(nul) - d.buf);
-        std::printf("mcheck: %10.*s ", static_cast<int>(shown), reinterpret_cast<const char*>(d.buf));
+        std::string_view start = text_at(d, 0).substr(0, 10);
+        std::printf("mcheck: %10.*s ", static_cast<int>(start.size()), start.data());
         mdump(m);
     }
 
@@ -205,18 +215,7 @@ static void mprint(const magic_entry* m, const data& d) {
         if (m->mask) v &= m->mask;
         put(format_desc(desc_of(m), {false, v, {}}));
         break;
-    case STRING: {
-        // The text runs to the next NUL, at the latest to the end of the data.
-        std::string_view text;
-        if (const unsigned char* p = peek(d, offset, 0)) {
-            auto room = static_cast<std::size_t>(d.nbytes - offset);
-            const void* nul = std::memchr(p, 0, room);
-            text = {reinterpret_cast<const char*>(p),
-                    nul ? static_cast<std::size_t>(static_cast<const unsigned char*>(nul) - p) : room};
-        }
-        printf_eol(desc_of(m), text);
-        break;
-    }
+    case STRING: printf_eol(desc_of(m), text_at(d, offset)); break;
     case DATE: case BEDATE: case LEDATE:
         // Dates carry no mask when printed. The four bytes count as unsigned
         // seconds, so a value with its top bit set is a date from 2038 to 2106.
