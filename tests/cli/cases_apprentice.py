@@ -1,6 +1,6 @@
 """The database reader and its listing (-c): records, warnings, the table's room, and
 input that is not a well-formed database."""
-from cli import C16, C32, POSIX, Case, Dir
+from cli import Case, Dir
 
 HEADER = "cont\toffset\ttype\topcode\tmask\tvalue\tdesc\n"
 C = ["-c", "-m", "db"]
@@ -8,11 +8,6 @@ C = ["-c", "-m", "db"]
 
 def warn(n, message):
     return "{prog}: db, %d: %s\n" % (n, message)
-
-
-def braces(text):
-    """Text from the database as the runner's str.format leaves it."""
-    return text.replace("{", "{{").replace("}", "}}")
 
 
 def pieces(line, size):
@@ -151,9 +146,15 @@ CASES = [
                  "win32": "[absolute,0,byte,=,1,one]\n[absolute,0,string,=,,]\n"
                           "[absolute,0,byte,=,0,]\n"}),
     # What the platform's open and read make of a directory: POSIX opens it and the
-    # first read fails, which ends the file like its end.
+    # first read fails, which ends the file like its end; Windows does not open it.
     Case("bad input: a directory as the database", ["-c", "-m", "d"], db=None,
-         files={"d": Dir()}, builds=POSIX, stdout=HEADER),
+         files={"d": Dir()},
+         stdout={"all": HEADER, "win32": ""},
+         stderr={"all": "", "win32": "{prog}: can't read magic file d\n"},
+         status={"all": 0, "win32": 255}),
     Case("bad input: a directory outside check mode", ["-m", "d", "a"], db=None,
-         files={"d": Dir(), "a": "1"}, builds=POSIX, stdout="a: data\n"),
+         files={"d": Dir(), "a": "1"},
+         stdout={"all": "a: data\n", "win32": ""},
+         stderr={"all": "", "win32": "{prog}: can't read magic file d\n"},
+         status={"all": 0, "win32": 1}),
 ]
