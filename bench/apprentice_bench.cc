@@ -30,8 +30,9 @@ std::string database(int entries) {
 
 void BM_apprentice(benchmark::State& state) {
     const int entries = static_cast<int>(state.range(0));
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("file-bench-apprentice-" + std::to_string(getpid()) + "-" + std::to_string(entries));
+    const std::string name =
+        "file-bench-apprentice-" + std::to_string(getpid()) + "-" + std::to_string(entries);
+    const auto path = std::filesystem::temp_directory_path() / name;
     std::ofstream(path, std::ios::binary) << database(entries);
     file::progname = "file";
     file::magicfile = "db";

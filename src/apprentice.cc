@@ -287,12 +287,12 @@ const char* getstr(const char* s, char* p, int plen, tint* slen) {
             for (int i = 0; i < 2 && is_octal(*s); ++i) val = val * 8 + (*s++ - '0');
             break;
         case 'x':
-            if (hextoint(static_cast<unsigned char>(*s)) < 0) {
+            if (hextoint(*s) < 0) {
                 val = 'x';
                 break;
             }
             val = 0;
-            for (int i = 0, d; i < 3 && (d = hextoint(static_cast<unsigned char>(*s))) >= 0; ++i, ++s)
+            for (int i = 0, d; i < 3 && (d = hextoint(*s)) >= 0; ++i, ++s)
                 val = val * 16 + d;
             break;
         default: val = static_cast<unsigned char>(c); break;
@@ -331,7 +331,7 @@ static const char* scan_number(const char* s, number& n) {
     if (*p == '+' || *p == '-') ++p;
     int base = 10;
     if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
-        if (hextoint(static_cast<unsigned char>(p[2])) < 0) return nullptr;
+        if (hextoint(p[2]) < 0) return nullptr;
         base = 16;
         p += 2;
     } else if (p[0] == '0') {
@@ -340,7 +340,7 @@ static const char* scan_number(const char* s, number& n) {
         return nullptr;
     }
     n.magnitude = 0;
-    for (int d; (d = hextoint(static_cast<unsigned char>(*p))) >= 0 && d < base; ++p) {
+    for (int d; (d = hextoint(*p)) >= 0 && d < base; ++p) {
         n.magnitude = n.magnitude * static_cast<unsigned>(base) + static_cast<unsigned>(d);
         if (n.magnitude > magnitude_cap) n.magnitude = magnitude_cap;
     }
@@ -352,10 +352,10 @@ std::int32_t strtol32(const char* s, const char** end) {
     const char* p = scan_number(s, n);
     *end = p ? p : s;
     if (!p) return 0;
-    if (n.negative)
-        return n.magnitude > std::uint64_t{INT32_MAX} + 1 ? INT32_MIN
-                                                          : static_cast<std::int32_t>(-static_cast<std::int64_t>(n.magnitude));
-    return n.magnitude > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(n.magnitude);
+    if (!n.negative)
+        return n.magnitude > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(n.magnitude);
+    if (n.magnitude > std::uint64_t{INT32_MAX} + 1) return INT32_MIN;
+    return static_cast<std::int32_t>(-static_cast<std::int64_t>(n.magnitude));
 }
 
 // As strtoul: an overflow gives the largest value whatever the sign, and a '-' negates

@@ -59,7 +59,8 @@ std::string escaped(const char* s, int n) {
         auto c = static_cast<unsigned char>(s[i]);
         char hex[8];
         std::snprintf(hex, sizeof hex, "\\x%02x", c);
-        e += c >= 32 && c < 127 && c != '\\' && c != '"' ? std::string(1, static_cast<char>(c)) : hex;
+        bool plain = c >= 32 && c < 127 && c != '\\' && c != '"';
+        e += plain ? std::string(1, static_cast<char>(c)) : hex;
     }
     return e;
 }
@@ -242,7 +243,8 @@ TEST(Parse, StringValues) {
         {"0 string", "0 string = \"\"/0 ''", ""},
         {"0 string ab\\\\\\ \\x41\\101\\0 d", "0 string = \"ab\\x5c AA\\x00\"/7 'd'", ""},
         {"0 string \\0 d", "0 string = \"\\x00\"/1 'd'", ""},
-        {"0 string \\n\\r\\b\\t\\f\\v d", "0 string = \"\\x0a\\x0d\\x08\\x09\\x0c\\x0b\"/6 'd'", ""},
+        {"0 string \\n\\r\\b\\t\\f\\v d",
+         "0 string = \"\\x0a\\x0d\\x08\\x09\\x0c\\x0b\"/6 'd'", ""},
         {"0 string \\400\\x141\\xg\\a\\1234 d", "0 string = \"\\x00AxgaS4\"/7 'd'", ""},
         {"0 string \\777\\08 d", "0 string = \"\\xff\\x008\"/3 'd'", ""},
         {"0 string ab\\", "0 string = \"ab\"/2 ''", ""},  // a backslash at the line's end
@@ -337,7 +339,8 @@ TEST(Apprentice, MissingFile) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(apprentice("/nonexistent/db", 1), -1);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "file: can't read magic file /nonexistent/db\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "file: can't read magic file /nonexistent/db\n");
     progname = saved;
 }
 
@@ -353,10 +356,10 @@ TEST(Apprentice, LongLinesAreReadInPieces) {
     // lines of d's, and the next line is the fifth.
     std::string d(piece, 'd');
     r = load("0 byte 1 " + std::string(3 * piece - 4, 'd') + "\nbad\n");
-    EXPECT_EQ(r.err, warning(2, "offset " + d + " invalid") + warning(2, "type " + d + " invalid") +
-                         warning(3, "offset " + d + " invalid") + warning(3, "type " + d + " invalid") +
-                         warning(4, "offset ddddd invalid") + warning(4, "type ddddd invalid") +
-                         warning(5, "offset bad invalid") + warning(5, "type bad invalid"));
+    auto refused = [](int n, const std::string& text) {
+        return warning(n, "offset " + text + " invalid") + warning(n, "type " + text + " invalid");
+    };
+    EXPECT_EQ(r.err, refused(2, d) + refused(3, d) + refused(4, "ddddd") + refused(5, "bad"));
     EXPECT_EQ(nmagic, 1);
     EXPECT_EQ(lineno, 6);
 }
@@ -376,10 +379,10 @@ TEST(Apprentice, TableRoomOfEachClass) {
     const int lines = c16 ? 1090 : 5000;
     std::string text, dumps;
     for (int i = 0; i < lines; ++i) {
-        text += std::to_string(i) + " long " + std::to_string(i * 3) + " d" + std::to_string(i) + "\n";
+        std::string n = std::to_string(i), v = std::to_string(i * 3);
+        text += n + " long " + v + " d" + n + "\n";
         if (i < 1087 || !c16)
-            dumps += "[absolute," + std::to_string(i) + ",long,=," + std::to_string(i * 3) + ",d" +
-                     std::to_string(i) + "]\n";
+            dumps += "[absolute," + n + ",long,=," + v + ",d" + n + "]\n";
         else
             dumps += "file: magic file too large.\n";
     }
@@ -388,9 +391,10 @@ TEST(Apprentice, TableRoomOfEachClass) {
     EXPECT_EQ(r.result, c16 ? -1 : 0);
     EXPECT_EQ(r.err, dumps);
     ASSERT_EQ(nmagic, c16 ? 1087 : lines);
-    for (int i = 0; i < nmagic; ++i)
-        ASSERT_EQ(fields(magic[i]), std::to_string(i) + " long = " + std::to_string(i * 3) + " 'd" +
-                                        std::to_string(i) + "'");
+    for (int i = 0; i < nmagic; ++i) {
+        std::string n = std::to_string(i);
+        ASSERT_EQ(fields(magic[i]), n + " long = " + std::to_string(i * 3) + " 'd" + n + "'");
+    }
 }
 
 TEST(Apprentice, LineNumbersLiveInThePlatformsInt) {
@@ -451,7 +455,9 @@ TEST(Numbers, Hextoint) {
     EXPECT_EQ(hextoint('9'), 9);
     EXPECT_EQ(hextoint('a'), 10);
     EXPECT_EQ(hextoint('F'), 15);
-    for (int c : std::initializer_list<int>{'g', 'G', '/', ':', '@', '`', 0, 0xb2, 0xe1, -1, -31}) EXPECT_EQ(hextoint(c), -1) << c;
+    for (int c : {'g', 'G', '/', ':', '@', '`', '\0', '\xb2', '\xe1'})  // bytes as signed chars
+        EXPECT_EQ(hextoint(c), -1) << c;
+    for (int c : {0xb2, 0xe1, 0xff}) EXPECT_EQ(hextoint(c), -1) << c;  // and as unsigned
 }
 
 // ---- The listing of one record ---------------------------------------------------------
