@@ -156,6 +156,16 @@ static SOCKET plain_socket() {
     return s;
 }
 
+// Raises a socket's buffer to `size`, never lowers it. Wine's sockets are
+// non-blocking underneath: a Unix program that writes into a full one fails, so they
+// keep their large default buffers.
+static void at_least(SOCKET s, int option, unsigned size) {
+    int have = 0, len = sizeof have;
+    int want = static_cast<int>(size);
+    if (getsockopt(s, SOL_SOCKET, option, reinterpret_cast<char*>(&have), &len) != 0 || have < want)
+        setsockopt(s, SOL_SOCKET, option, reinterpret_cast<const char*>(&want), sizeof want);
+}
+
 // handles[0] reads what handles[1] writes; each socket buffers at least `size` bytes.
 static bool socket_pipe(int handles[2], unsigned size) {
     static const bool started = [] {
@@ -176,9 +186,8 @@ static bool socket_pipe(int handles[2], unsigned size) {
     if (listener != INVALID_SOCKET) closesocket(listener);
     if (ok) {
         SetHandleInformation(reinterpret_cast<HANDLE>(ends[0]), HANDLE_FLAG_INHERIT, 0);
-        int want = static_cast<int>(size);
-        setsockopt(ends[0], SOL_SOCKET, SO_RCVBUF, reinterpret_cast<const char*>(&want), sizeof want);
-        setsockopt(ends[1], SOL_SOCKET, SO_SNDBUF, reinterpret_cast<const char*>(&want), sizeof want);
+        at_least(ends[0], SO_RCVBUF, size);
+        at_least(ends[1], SO_SNDBUF, size);
         handles[0] = _open_osfhandle(static_cast<intptr_t>(ends[0]), _O_BINARY);
         if (handles[0] >= 0) {
             ends[0] = INVALID_SOCKET;  // the runtime's handle owns it now

@@ -60,6 +60,7 @@ TEST(Ascmagic, Troff) {
         {"blanks before the name", ". \t\v\r SH x", troff},
         {"digit and letter", ".1x", troff},
         {"dot and newline", ".\n", ascii},
+        {"the blanks cross lines", ".\n\nSH", troff},
         {"two dots", "..\n", ascii},
         {"digit and newline", ".1\n", ascii},
         {"the name ends with the data", ".T", ascii},
