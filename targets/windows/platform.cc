@@ -141,7 +141,8 @@ static int above_standard(int handle) {
 // Under wine a pipe is an object of wine's own server, and a Unix program (such as
 // the decompressor found along the Windows path) cannot be handed one: it would read
 // and write /dev/null. A connected pair of loopback sockets is backed by a Unix
-// descriptor and can be. On Windows itself the pipe is a pipe.
+// descriptor and can be. (Wine passes a Unix program our standard input and output
+// only; its standard error stays wine's own.) On Windows itself the pipe is a pipe.
 static bool under_wine() {
     static const bool wine =
         GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
@@ -237,8 +238,11 @@ long spawn(const char* program, const char* const argv[], bool wait) {
     return r == -1 ? -1 : static_cast<long>(r);
 }
 
+// Under wine a Unix child has no process handle (0): nothing can wait for it, and the
+// caller has read its output to the end before it gets here.
 void wait_child(long child) {
     int status;
+    if (child == 0) return;
     _cwait(&status, static_cast<intptr_t>(child), 0);
 }
 
