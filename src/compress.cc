@@ -72,6 +72,8 @@ static const char* const pipe_argv[] = {"uncompress", "-d", "-c", nullptr};
 
     *newbuf = new_buffer(nbytes);
     // One read: what it delivers is the decompressed data, however much more follows.
+    // A read that meets the end at once sets no error code; the message then carries
+    // the text of "no error" rather than that of some earlier, unrelated failure.
     errno = 0;
     long got = read_handle(out[0], *newbuf, static_cast<std::size_t>(nbytes));
     if (got <= 0) {
