@@ -6,7 +6,7 @@ import re
 import subprocess
 import tarfile
 
-from cli import ALL, C32, POSIX, CLOSED, Case, File
+from cli import CLOSED, Case
 
 M = ["-m", "db"]
 # Under wine the Windows build finds the Unix decompressor along its own path.
@@ -109,8 +109,9 @@ TEXT = b"hello world\n"
 TEXT_Z = compress(TEXT)
 ENGLISH_Z = compress(b"The cat sat on the mat.\n")
 NESTED_Z = compress(TEXT_Z, "-f")         # compress keeps it though it grows
-ASSERT_NESTED = NESTED_Z[:3] == b"\x1f\x9d\x90" and len(NESTED_Z) >= len(TEXT_Z)
-assert ASSERT_NESTED, "the outer layer must hold the inner one whole"
+# The outer layer must be at least as long as the inner one, so that the one read of
+# the outer decompression hands on the inner data whole.
+assert NESTED_Z[:3] == b"\x1f\x9d\x90" and len(NESTED_Z) >= len(TEXT_Z)
 BITS12_Z = compress(TEXT, "-b", "12")
 EXACT_Z = compressed_of_size(5120)
 LONGER_Z = compressed_of_size(6000)       # only its first 5120 bytes are handed on
@@ -201,9 +202,9 @@ CASES = [
     zrun("-z: text, nested, 5120 bytes and more, much more than the buffer", ZZ_ROWS),
     Case("-z: standard input", ["-z"] + M, stdin=TEXT_Z, env=WINE_PATH,
          stdout="standard input: ascii text" + BLOCK16 + "\n", check=no_tmp_files()),
-    # With no standard handles at all the pipes must not take their places.
+    # With standard input closed, a pipe must not take its place.
     Case("-z: standard input closed", ["-z"] + M + ["text.Z"], files={"text.Z": TEXT_Z},
-         stdin=CLOSED, env=WINE_PATH, builds=POSIX,
+         stdin=CLOSED, env=WINE_PATH,
          stdout="text.Z: ascii text" + BLOCK16 + "\n", check=no_tmp_files()),
 
     # The decompressor's complaint is the data in the pipe variant; the temporary-file
