@@ -84,14 +84,17 @@ struct outcome {
 outcome run(std::vector<magic_entry> table, const std::string& bytes) {
     std::unique_ptr<unsigned char[]> buf(new unsigned char[bytes.size()]);
     std::memcpy(buf.get(), bytes.data(), bytes.size());
+    // The table the loader's tests left behind is put back, so it is not lost.
+    magic_entry* saved = magic;
+    tint saved_count = nmagic;
     magic = table.data();
     nmagic = static_cast<tint>(table.size());
     testing::internal::CaptureStdout();
     int result = softmagic(buf.get(), static_cast<tint>(bytes.size()));
     std::fflush(stdout);
     std::string out = testing::internal::GetCapturedStdout();
-    magic = nullptr;
-    nmagic = 0;
+    magic = saved;
+    nmagic = saved_count;
     EXPECT_EQ(std::string(reinterpret_cast<char*>(buf.get()), bytes.size()), bytes)
         << "the data changed";
     return {out, result};
