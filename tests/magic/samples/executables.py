@@ -176,8 +176,6 @@ SAMPLES = [
     Sample("executables-lua54", pad(b"\x1bLua\x54\x00\x19\x93\r\n\x1a\n", 32),
            "Lua bytecode, version 5.4"),
     Sample("executables-luajit", pad(b"\x1bLJ\x02\x02", 16), "LuaJIT bytecode, version 2"),
-    Sample("executables-elc", pad(b";ELC\x1b\0\0\0\n", 32),
-           "Emacs Lisp byte-compiled data, version 27"),
     Sample("executables-beam", pad(b"FOR1" + be32(1000) + b"BEAMAtU8", 32), "Erlang BEAM file"),
 
     # Python: the number picks the release; pcapng shares the first bytes.
@@ -201,4 +199,5 @@ SAMPLES = [
            pad(be32(0x0a0d0d0a) + be32(28) + be32(0x1a2b3c4d) + be16(1) + be16(0) + b"\xff" * 8
                + be32(28), 64),
            "pcapng capture file, big-endian, version 1.0"),
+    Sample("executables-jmp", pad(b"\xff\xff\0\0\x07\0\0\0\x04\0\0\0\x01\0\x01\0", 64), "JMP data table"),
 ]

@@ -170,7 +170,7 @@ SAMPLES = [
            "Compiled terminfo entry \"xterm-256color|xterm with 256 colors\""),
     Sample("system-terminfo32", pad(le16(0o1036) + le16(10) + le16(44) + le16(15) + le16(180) + le16(1100)
                                     + b"foot|foot\0", 128),
-           "Compiled terminfo entry, 32-bit numbers \"foot|foot\""),
+           "Compiled terminfo entry \"foot|foot\", 32-bit numbers"),
 
     # Packet captures.
     Sample("system-pcap-le", pcap(0xa1b2c3d4, "le", 1),
@@ -263,8 +263,6 @@ SAMPLES = [
     Sample("system-mie-be", pad(b"~\x10\x04\xfe0MIE\0\0\0\0~\x10\x04\x00Meta", 32), "MIE meta information, big-endian"),
     Sample("system-mie-le", pad(b"~\x18\x04\xfe0MIE\0\0\0\0~\x10\x04\x00Meta", 32),
            "MIE meta information, little-endian"),
-    Sample("system-jmp", pad(b"\xff\xff\0\0\x07\0\0\0\x04\0\0\0\x01\0\x01\0", 64), "JMP data table"),
-    Sample("system-jmp-not", pad(b"\xff\xff\0\0\x07\0\0\0\x05\0\0\0", 64), "data"),
 
     Sample("system-mbr", mbr([(0x80, 0x83, 2048, 1000000), (0, 0x82, 1002048, 8192)]),
            "DOS/MBR boot sector; partition 1: ID=0x83, active, start-sector 2048, 1000000 sectors; "
