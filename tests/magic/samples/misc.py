@@ -1,4 +1,5 @@
-"""Samples for magic/misc: message catalogs, terminfo, Git and Mercurial files,
+"""Samples for magic/misc (and, for terminfo, Java serialization and Lua, the
+entries of magic/system and magic/executables that hold them): message catalogs, Git and Mercurial files,
 editor files, serialized data, key stores, torrents and application containers."""
 from samplelib import Sample, at, be16, be32, le16, le32
 
