@@ -79,6 +79,10 @@ SAMPLES = [
     # directory out of sight: a Word or Excel stream in sector 0
     Sample("documents-cdf-fib.doc", cdf(9, WORD, sector0=bytes.fromhex("eca5c100332009040000f812")),
            "Composite Document File V2 Document, Little Endian, Microsoft Word"),
+    Sample("documents-cdf-fib6.doc", cdf(12, None, sector0=bytes.fromhex("dca56500")),
+           "Composite Document File V2 Document, Little Endian, Microsoft Word 6.0/95"),
+    Sample("documents-cdf-v4-fib.doc", cdf(1, None, sector_shift=12, sector0=bytes.fromhex("eca5c100")),
+           "Composite Document File V2 Document, Little Endian, Microsoft Word"),
     Sample("documents-cdf-bof.xls", cdf(9, None, sector0=bytes.fromhex("0908100000060500bb0dcc07")),
            "Composite Document File V2 Document, Little Endian, Microsoft Excel"),
     # help files and e-books
