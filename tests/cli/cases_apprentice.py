@@ -102,7 +102,7 @@ CASES = [
     Case("check: only comments and empty lines", C, db="# one\n\n#\n\n", stdout=HEADER),
 
     # ---- Outside check mode ---------------------------------------------------------
-    Case("load: warnings do not change the status", ["-m", "db", "a"], files={"a": "1"},
+    Case("load: warnings do not change the status", ["-m", "db", "a"], files={"a": "\x80"},
          db="0 byte 1 x\n\n0 quad 1 y\n\n\n\n 7\n",
          stdout="a: data\n",
          stderr=warn(3, "type quad 1 y invalid") + warn(7, "type  invalid")),
@@ -110,7 +110,7 @@ CASES = [
     # ---- The table's room -----------------------------------------------------------
     Case("room: 1087 records in the 16-bit class", C, db=FULL, stdout=HEADER,
          stderr=FULL_ERR, status={"c32": 0, "c16": 255}),
-    Case("room: a full table ends a normal run", ["-m", "db", "a"], files={"a": "1"}, db=FULL,
+    Case("room: a full table ends a normal run", ["-m", "db", "a"], files={"a": "\x80"}, db=FULL,
          stdout={"c32": "a: data\n", "c16": ""},
          stderr={"c32": "", "c16": "{prog}: magic file too large.\n"},
          status={"c32": 0, "c16": 1}),
@@ -153,7 +153,7 @@ CASES = [
          stderr={"all": "", "win32": "{prog}: can't read magic file d\n"},
          status={"all": 0, "win32": 255}),
     Case("bad input: a directory outside check mode", ["-m", "d", "a"], db=None,
-         files={"d": Dir(), "a": "1"},
+         files={"d": Dir(), "a": "\x80"},
          stdout={"all": "a: data\n", "win32": ""},
          stderr={"all": "", "win32": "{prog}: can't read magic file d\n"},
          status={"all": 0, "win32": 1}),
