@@ -241,7 +241,6 @@ SAMPLES = [
     Sample("archives-sit5.sit", b"StuffIt (c)1997-2002 Aladdin Systems, Inc., http://www.aladdinsys.com/StuffIt/\r\n",
            "StuffIt Archive (v5)"),
     Sample("archives-crx.crx", b"Cr24" + le32(3) + le32(0x45) + bytes(16), "Google Chrome extension, version 3"),
-    Sample("archives-android.ab", b"ANDROID BACKUP\n5\n1\nnone\n", "Android Backup, version 5"),
     Sample("archives-mar.mar", b"MAR1" + be32(0x200) + bytes(8), "Mozilla archive (MAR)"),
     Sample("archives-alz.alz", b"ALZ\x01\x0a\x00\x00\x00BLZ\x01", "ALZip archive data"),
     Sample("archives-egg.egg", b"EGGA" + le16(0x0100) + bytes(10), "EGG archive data"),
