@@ -110,8 +110,7 @@ CASES = [
          check=lambda work, fields: "a file was made" if (work / "prog.").exists() else None),
     Case("apptype: names beyond the query's room are left to the other stages",
          M + [FITS, TOO_LONG], files={FITS: lx(0x300), TOO_LONG: lx(0x300)},
-         stdout=os2_only([(FITS, "32-bit PM executable [WINDOWAPI]"), (TOO_LONG, "data")]),
-         wine="Windows paths of more than 260 characters are refused before the program"),
+         stdout=os2_only([(FITS, "32-bit PM executable [WINDOWAPI]"), (TOO_LONG, "data")])),
 
     # Standard input reaches the query through a temporary file, gone after.
     Case("apptype: standard input, an executable", M, stdin=lx(0x18300),
