@@ -6,20 +6,27 @@
 // The flags word produced:
 //   DOS program (an MZ header without a new-format header we know, or a `.com`
 //   name whose data do not begin with "MZ"):     0x0020
-//   NE module for OS/2:   application type bits (0x0300 of the NE flags) as the
+//   NE module for OS/2 (target system 1, or 0 as the early linkers left it):
+//                         application type bits (0x0300 of the NE flags) as the
 //                         window-compatibility field; 0x0010 for a library; 0x0100
 //                         as well for a library marked protected-mode only (0x0008);
 //                         0x0008 for a bound (family API) program (0x0800)
 //   NE module for Windows: the window-compatibility field and 0x0010 as above;
 //                         0x0400 when it runs in protected mode only, with 0x1000
 //                         when it expects Windows 3.10 or later; else 0x0200
-//   LX or LE module:      0x4000, the window-compatibility field (0x0300 of the
+//   LX or LE module (behind a DOS header, or at the start of the file; target
+//   system OS/2 or unspecified):
+//                         0x4000, the window-compatibility field (0x0300 of the
 //                         module flags), and by module type: program nothing,
 //                         library 0x0010, protected-memory library 0x0110, physical
 //                         device driver 0x0040, virtual device driver 0x0080
+// A DOS header leads to a new-format header when its pointer at 0x3C is non-zero and
+// the two bytes there are "NE", "LX" or "LE"; the signature alone decides, whatever
+// the relocation-table offset says.
 // Anything else is not an executable OS/2 runs, and the answer is an error code:
 // no MZ header and no `.com` name (191); a module marked invalid by its linker (192);
-// a truncated new-format header, one for another system, or fields out of range (193).
+// a DOS header shorter than its 28 fixed bytes, a truncated new-format header, one
+// for another system, or fields out of range (193).
 //
 // Every read is checked against the size of the file first: a header that does not
 // fit in the file is an answer (193 or, for a DOS header's pointer, a DOS program),
@@ -32,6 +39,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace file {
