@@ -5,9 +5,11 @@ executables to the later stages.
 The crafted files end in a byte above 0x7F, so that the text rules never take them
 for text: what follows a DOS lead-in, and what the other builds print, is "data".
 """
+import random
 import struct
+import subprocess
 
-from cli import OS2, Case
+from cli import Case
 
 M = ["-m", "db"]
 
@@ -36,19 +38,27 @@ def lx(mflags, sig=b"LX"):
     return mz() + bytes(h) + b"\xff"
 
 
+def compress(data):
+    """Data in the compress format, made by the real compress."""
+    return subprocess.run(["compress", "-c", "-f"], input=data, stdout=subprocess.PIPE,
+                          check=True).stdout
+
+
 DOS = mz(0) + b"\xff"
 COM = b"\xb4\x4c\xcd\x21"  # mov ah,4Ch; int 21h
 
 
-def lines(rows, os2):
-    """The output of one run over `rows` of (name, description on OS/2)."""
+def lines(rows, decline=None):
+    """The output of one run over `rows` of (name, description on OS/2); `decline`
+    in place of each description for the builds without the report."""
     width = max(len(name) for name, _ in rows)
-    return "".join("%s:%s %s\n" % (name, " " * (width - len(name)), desc if os2 else "data")
+    return "".join("%s:%s %s\n" % (name, " " * (width - len(name)), decline or desc)
                    for name, desc in rows)
 
 
-def os2_only(rows):
-    return {"os2-32": lines(rows, True), "os2-16": lines(rows, True), "all": lines(rows, False)}
+def os2_only(rows, decline="data"):
+    """What the OS/2 builds print, and the others with `decline` for each file."""
+    return {"os2-32": lines(rows), "os2-16": lines(rows), "all": lines(rows, decline)}
 
 
 def no_temporary_files(work, fields):
@@ -89,8 +99,18 @@ COMS = [
     ("a.bin", COM, "data"),  # no `.com`: the query knows no DOS program here
 ]
 
-# With a name list and no names, standard input (now at its end) is classified again.
-AGAIN = "standard input: empty\n"
+# Decompressed data have no name: the query sees them through a temporary file.
+# They are handed on only as far as the compressed data reach, so the programs end
+# in bytes that do not compress.
+NOISE = random.Random(6).randbytes(1000)
+Z_ROWS = [
+    ("pm.Z", compress(lx(0x300) + NOISE), "32-bit PM executable [WINDOWAPI]"),
+    ("dos.Z", compress(DOS + NOISE), "DOS executable, magic(4)-> data"),
+    ("com.Z", compress(COM + NOISE), "data"),  # no name, so no `.com`
+]
+BLOCK16 = " (block compressed data - 16 bits)"
+# Under wine the Windows build finds the Unix decompressor along its own path.
+WINE_PATH = {"WINEPATH": "Z:\\usr\\bin"}
 
 LONG_DIR = "d" * 200
 FITS = LONG_DIR + "/" + "n" * 54 + ".exe"    # 259 characters, the most the query takes
@@ -121,11 +141,22 @@ CASES = [
          check=no_temporary_files),
     Case("apptype: standard input, not an executable", M, stdin=COM,
          stdout="standard input: data\n", check=no_temporary_files),
+    Case("apptype: -z, decompressed data", ["-z"] + M + [n for n, _, _ in Z_ROWS],
+         files={n: data for n, data, _ in Z_ROWS}, env=WINE_PATH,
+         stdout=os2_only([(n, d + BLOCK16) for n, _, d in Z_ROWS], decline="data" + BLOCK16),
+         check=no_temporary_files),
+    Case("apptype: -z, standard input", ["-z"] + M, stdin=compress(ne(0x0A00) + NOISE),
+         env=WINE_PATH,
+         stdout=os2_only([("standard input", "bound executable [WINDOWCOMPAT]" + BLOCK16)],
+                         decline="data" + BLOCK16),
+         check=no_temporary_files),
+    # With a name list and no names, standard input (at its end by then) is read again.
     Case("apptype: standard input as a name in a list", M + ["-f", "list"],
          files={"list": "-\nbound.exe\n", "bound.exe": ne(0x0A00)},
          stdin=ne(0x8008, 2, 0x030A),
-         stdout={"os2-32": "standard input: DLL\nbound.exe: bound executable [WINDOWCOMPAT]\n" + AGAIN,
-                 "os2-16": "standard input: DLL\nbound.exe: bound executable [WINDOWCOMPAT]\n" + AGAIN,
-                 "all": "standard input: data\nbound.exe: data\n" + AGAIN},
+         stdout={b: "standard input: %s\nbound.exe: %s\nstandard input: empty\n" % descs
+                 for b, descs in (("os2-32", ("DLL", "bound executable [WINDOWCOMPAT]")),
+                                  ("os2-16", ("DLL", "bound executable [WINDOWCOMPAT]")),
+                                  ("all", ("data", "data")))},
          check=no_temporary_files),
 ]
