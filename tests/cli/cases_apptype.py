@@ -112,6 +112,16 @@ BLOCK16 = " (block compressed data - 16 bits)"
 # Under wine the Windows build finds the Unix decompressor along its own path.
 WINE_PATH = {"WINEPATH": "Z:\\usr\\bin"}
 
+# A database that knows DOS programs: after the lead-in on OS/2, and alone elsewhere.
+DOS_DB = "0\tstring\tMZ\tMS-DOS executable\n0\tbyte\t0xb4\tDOS program\n"
+DB_ROWS = [
+    ("dos.exe", DOS, "DOS executable, magic(4)-> MS-DOS executable", "MS-DOS executable"),
+    ("x.COM", COM, "DOS program", "DOS program"),
+    ("x.exe", COM, "DOS program", "DOS program"),
+    ("y.com", DOS, "DOS executable, magic(4)-> MS-DOS executable", "MS-DOS executable"),
+    ("pm.exe", lx(0x300), "32-bit PM executable [WINDOWAPI]", "MS-DOS executable"),
+]
+
 LONG_DIR = "d" * 200
 FITS = LONG_DIR + "/" + "n" * 54 + ".exe"    # 259 characters, the most the query takes
 TOO_LONG = LONG_DIR + "/" + "n" * 55 + ".exe"
@@ -123,6 +133,11 @@ CASES = [
     Case("apptype: .com programs in any case", M + [n for n, _, _ in COMS],
          files={n: data for n, data, _ in COMS},
          stdout=os2_only([(n, d) for n, _, d in COMS])),
+    Case("apptype: the database completes the DOS line", M + [n for n, *_ in DB_ROWS],
+         db=DOS_DB, files={n: data for n, data, *_ in DB_ROWS},
+         stdout={"os2-32": lines([(n, d) for n, _, d, _ in DB_ROWS]),
+                 "os2-16": lines([(n, d) for n, _, d, _ in DB_ROWS]),
+                 "all": lines([(n, d) for n, _, _, d in DB_ROWS])}),
     Case("apptype: a name without extension is found", M + ["prog", "bin/tool"],
          files={"prog": lx(0x300), "bin/tool": ne(0x0A00)},
          stdout=os2_only([("prog", "32-bit PM executable [WINDOWAPI]"),
