@@ -19,6 +19,7 @@ import stat
 import subprocess
 import sys
 import tempfile
+import threading
 import traceback
 
 HERE = pathlib.Path(__file__).resolve().parent
@@ -63,12 +64,19 @@ if os.geteuid() == 0:
         pass
 
 
+# A binary copied while another worker starts a child is open for writing in that
+# child until it runs its program, and executing the copy then fails ("Text file
+# busy"). Copies and starts therefore take turns.
+SPAWN_LOCK = threading.Lock()
+
+
 def shared_copy(build, cache={}):
     if build.name not in cache:
         d = pathlib.Path(tempfile.mkdtemp(prefix="file-cli-bin-"))
         os.chmod(d, 0o755)
         dest = d / build.path.name
-        shutil.copy2(build.path, dest)
+        with SPAWN_LOCK:
+            shutil.copy2(build.path, dest)
         os.chmod(dest, 0o755)
         cache[build.name] = dest
     return cache[build.name]
@@ -102,7 +110,8 @@ def run_case(case, build):
         if case.binary_dir:
             (work / case.binary_dir).mkdir(parents=True, exist_ok=True)
             binary = work / case.binary_dir / build.path.name
-            shutil.copy2(build.path, binary)
+            with SPAWN_LOCK:
+                shutil.copy2(build.path, binary)
         argv0 = build.argv0(binary)
         if build.wine:
             command = [WINE, str(binary)]
@@ -128,13 +137,19 @@ def run_case(case, build):
             env.pop(k, None)
         stdin, stdout, cleanup = case.open_streams(work)
         try:
-            proc = subprocess.run(command, cwd=work, env=env, stdin=stdin, stdout=stdout,
-                                  stderr=subprocess.PIPE, timeout=case.timeout,
-                                  preexec_fn=case.preexec(), executable=command[0])
+            with SPAWN_LOCK:
+                proc = subprocess.Popen(command, cwd=work, env=env, stdin=stdin, stdout=stdout,
+                                        stderr=subprocess.PIPE, preexec_fn=case.preexec(),
+                                        executable=command[0])
+            try:
+                out, err = proc.communicate(timeout=case.timeout)
+            except subprocess.TimeoutExpired:
+                proc.kill()
+                proc.communicate()
+                raise
         finally:
             cleanup()
-        out = proc.stdout if proc.stdout is not None else b""
-        err = proc.stderr
+        out = out if out is not None else b""
         if build.wine:
             out = out.replace(b"\r\n", b"\n")
             err = err.replace(b"\r\n", b"\n")
@@ -187,7 +202,7 @@ def main():
     opts = ap.parse_args()
 
     build_dir = opts.build.resolve()
-    win32_dir = opts.win32
+    win32_dir = opts.win32.resolve() if opts.win32 else None
     builds = find_builds(build_dir, win32_dir)
     if opts.only:
         builds = [b for b in builds if b.name in opts.only]
