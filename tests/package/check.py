@@ -94,7 +94,17 @@ def check_install(build, scratch):
     expect("uninstall removes every installed file", r.returncode == 0 and not left, str(left))
 
 
-def check_zip(win32, scratch):
+def check_zip(win32):
+    # Unpacked and run on wine's drive C:, as on a Windows machine.
+    drive_c = pathlib.Path(os.environ.get("WINEPREFIX", pathlib.Path.home() / ".wine")) / "drive_c"
+    if not drive_c.is_dir():
+        expect("wine prefix with a drive C:", False, str(drive_c))
+        return
+    with tempfile.TemporaryDirectory(prefix="file-package-", dir=drive_c) as tmp:
+        check_zip_in(win32, pathlib.Path(tmp))
+
+
+def check_zip_in(win32, scratch):
     package = make_package(win32, scratch)
     if not package:
         return
@@ -107,8 +117,12 @@ def check_zip(win32, scratch):
     work = scratch / "work-win32"
     work.mkdir()
     env = dict(os.environ, WINEDEBUG="-all")
-    same_listing([WINE, str(root / "file.exe")], root / "magic", work,
-                 "unzipped Windows program finds the database beside it", env=env)
+    # On Windows the build's default, \etc\magic on the current drive, is missing and
+    # the database beside file.exe is found. Wine would hand the program this host's
+    # own /etc/magic instead (it belongs to other software), so the default is
+    # stood for by a missing file of the same name.
+    same_listing([WINE, str(root / "file.exe"), "-m", "C:\\nowhere\\magic"], root / "magic",
+                 work, "unzipped Windows program finds the database beside it", env=env)
 
 
 def main():
@@ -120,8 +134,8 @@ def main():
         scratch = pathlib.Path(tmp)
         check_tarball(opts.build.resolve(), scratch)
         check_install(opts.build.resolve(), scratch)
-        if opts.win32 and (opts.win32 / "file.exe").exists() and os.path.exists(WINE):
-            check_zip(opts.win32.resolve(), scratch)
+    if opts.win32 and (opts.win32 / "file.exe").exists() and os.path.exists(WINE):
+        check_zip(opts.win32.resolve())
     return 1 if problems else 0
 
 
