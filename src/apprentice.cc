@@ -3,8 +3,10 @@
 // accepts.
 #include "apprentice.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace file {
 
@@ -42,15 +44,70 @@ static int failed(tint check, const char* message, const char* name = "") {
     return -1;
 }
 
+// Descriptions are kept in blocks of texts, each text exactly as long as it is with
+// its NUL, rather than in one heap block each: loading many lines costs a handful of
+// allocations. The blocks live as long as the table.
+namespace {
+struct desc_block {
+    desc_block* next;
+    char text[16384];
+};
+}  // namespace
+static desc_block* desc_blocks = nullptr;
+static std::size_t desc_used = sizeof desc_block::text;  // the newest block is full
+
+// A lasting copy of the `n` bytes at `text` with a NUL after them; null when memory
+// runs out.
+static char* keep_desc(const char* text, std::size_t n) {
+    if (sizeof desc_block::text - desc_used < n + 1) {
+        auto* b = static_cast<desc_block*>(std::malloc(sizeof(desc_block)));
+        if (!b) return nullptr;
+        b->next = desc_blocks;
+        desc_blocks = b;
+        desc_used = 0;
+    }
+    char* d = desc_blocks->text + desc_used;
+    std::memcpy(d, text, n);
+    d[n] = '\0';
+    desc_used += n + 1;
+    return d;
+}
+
+// The whole file, as the platform reads text, in one heap block with room for a NUL
+// after it; its length goes to *length. A read that fails (a directory, say) ends the
+// file like its end does. Null when memory runs out.
+static char* read_all(std::FILE* f, std::size_t* length) {
+    std::size_t room = 1 << 17, used = 0;
+    char* text = static_cast<char*>(std::malloc(room + 1));
+    if (!text) return nullptr;
+    for (std::size_t got; (got = std::fread(text + used, 1, room - used, f)) > 0;) {
+        used += got;
+        if (used < room) continue;
+        char* grown = static_cast<char*>(std::realloc(text, 2 * room + 1));
+        if (!grown) {
+            std::free(text);
+            return nullptr;
+        }
+        text = grown;
+        room *= 2;
+    }
+    *length = used;
+    return text;
+}
+
 int apprentice(const char* filename, tint check) {
     std::FILE* f = std::fopen(filename, "r");
     if (!f) return failed(check, "can't read magic file ", filename);
 
     maxmagic = initial_room;
     magic = static_cast<magic_entry*>(std::malloc(sizeof(magic_entry) * maxmagic));
-    if (!magic) {
+    std::size_t length = 0;
+    char* text = magic ? read_all(f, &length) : nullptr;
+    std::fclose(f);
+    if (!text) {
+        std::free(magic);
+        magic = nullptr;
         maxmagic = 0;
-        std::fclose(f);
         return failed(check, "Out of memory.");
     }
 
@@ -59,15 +116,28 @@ int apprentice(const char* filename, tint check) {
     // Only whether it is zero matters; it is wider than the platform's int so that no
     // number of refused lines can wrap it back to zero and report a clean file.
     long long failures = 0;
-    char line[line_size];
-    // A read that fails (a directory, say) ends the file like its end does.
-    for (lineno = 1; std::fgets(line, line_size, f); ++lineno) {
+    // Lines are read as a line buffer of `line_size` bytes takes them: up to and
+    // including a newline, at most line_size - 1 characters, a longer line in pieces.
+    // Each is parsed where it lies, its end marked by a NUL for the while.
+    lineno = 1;
+    for (std::size_t at = 0; at < length; ++lineno) {
+        char* line = text + at;
+        std::size_t most = std::min(length - at, static_cast<std::size_t>(line_size - 1));
+        const auto* newline = static_cast<const char*>(std::memchr(line, '\n', most));
+        std::size_t piece = newline ? static_cast<std::size_t>(newline - line) + 1 : most;
+        at += piece;
+        char next = line[piece];
+        line[piece] = '\0';
         std::size_t len = std::strlen(line);  // a NUL byte ends the line early
-        if (line[0] == '#' || len < 2) continue;
-        if (line[len - 1] == '\n') line[len - 1] = '\0';
-        if (parse(line, &nmagic, check) != 0) ++failures;
+        if (line[0] != '#' && len >= 2) {
+            if (line[len - 1] == '\n') line[len - 1] = '\0';
+            if (parse(line, &nmagic, check) != 0) ++failures;
+        }
+        line[piece] = next;
     }
-    std::fclose(f);
+    std::free(text);
+    // Check mode lists the table and ends; a run classifies with it.
+    if (!check) index_table();
     return failures ? -1 : 0;
 }
 
@@ -142,8 +212,8 @@ int parse(const char* l, tint* count, tint check) {
     l = skip_space(l);
 
     // Keywords match as prefixes, in this order: "bytes" is "byte" and leaves the 's'.
-    static const struct {
-        const char* word;
+    static constexpr struct {
+        std::string_view word;
         std::int8_t code;
     } types[] = {
         {"byte", BYTE},     {"short", SHORT},     {"long", LONG},      {"string", STRING},
@@ -151,8 +221,8 @@ int parse(const char* l, tint* count, tint check) {
         {"leshort", LESHORT}, {"lelong", LELONG}, {"ledate", LEDATE},
     };
     for (const auto& k : types) {
-        std::size_t n = std::strlen(k.word);
-        if (std::strncmp(l, k.word, n) == 0) {
+        std::size_t n = k.word.size();
+        if (*l == k.word[0] && std::strncmp(l, k.word.data(), n) == 0) {
             m->type = k.code;
             l += n;
             break;
@@ -213,10 +283,8 @@ int parse(const char* l, tint* count, tint check) {
 
     std::size_t n = 0;
     while (n < max_desc && l[n]) ++n;
-    char* desc = static_cast<char*>(std::malloc(n + 1));
+    const char* desc = keep_desc(l, n);
     if (!desc) return failed(check, "Out of memory.");
-    std::memcpy(desc, l, n);
-    desc[n] = '\0';
     m->desc = desc;
 
     if (check) mdump(m);
@@ -394,7 +462,13 @@ void showstr(const char* s) {
 }
 
 void apprentice_reset() {
-    for (tint i = 0; i < nmagic; ++i) std::free(const_cast<char*>(magic[i].desc));
+    drop_index();
+    while (desc_blocks) {
+        desc_block* next = desc_blocks->next;
+        std::free(desc_blocks);
+        desc_blocks = next;
+    }
+    desc_used = sizeof desc_block::text;
     std::free(magic);
     magic = nullptr;
     nmagic = 0;

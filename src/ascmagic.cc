@@ -1,8 +1,12 @@
 // ascmagic - the built-in text rules, tried when the magic table says nothing: troff
 // input, FORTRAN, texts told by a keyword (program sources, makefiles, assembler,
 // mail, news, English), tar archives, compressed data, and plain ASCII text.
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <string>
 
 #include "file.h"
 #include "names.h"
@@ -13,10 +17,6 @@ namespace file {
 static bool is_blank(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 static bool is_alnum(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
-// Vertical tab is blank, but does not separate tokens.
-static bool is_separator(unsigned char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
 // The byte at `i`, or the NUL that ends the data for any position past them.
@@ -33,29 +33,63 @@ static bool is_troff(const unsigned char* buf, tint nbytes) {
     return (is_alnum(c) || c == '\\') && (is_alnum(d) || d == '"');
 }
 
+// For each byte: whether it separates tokens (vertical tab is blank, but does not),
+// and the keywords that begin with it
+// (their entries in `names`, as bits), with the keywords' lengths.
+namespace {
+struct keyword_index {
+    bool separator[256] = {};
+    std::uint32_t first[256] = {};
+    std::size_t length[std::size(names) - 1] = {};
+};
+}  // namespace
+
+static constexpr keyword_index make_keyword_index() {
+    keyword_index x;
+    for (unsigned char c : {' ', '\t', '\n', '\r', '\f'}) x.separator[c] = true;
+    for (std::size_t k = 0; names[k].name; ++k) {
+        x.length[k] = std::char_traits<char>::length(names[k].name);
+        x.first[static_cast<unsigned char>(names[k].name[0])] |= std::uint32_t{1} << k;
+    }
+    return x;
+}
+static constexpr keyword_index keywords = make_keyword_index();
+static_assert(std::size(names) - 1 <= 32, "one bit per keyword");
+
 // The class of the first token that is a keyword, or -1. The text ends at its first
-// NUL; tokens are the runs between separators.
+// NUL; tokens are the runs between separators. A keyword can only be the token that
+// starts where it starts, so only token starts whose first byte begins a keyword are
+// looked at, and the keyword matches when the token ends right after it.
 static int keyword_class(const unsigned char* buf, tint nbytes) {
     const void* nul = std::memchr(buf, '\0', static_cast<std::size_t>(nbytes));
     const unsigned char* end = nul ? static_cast<const unsigned char*>(nul) : buf + nbytes;
-    for (const unsigned char* p = buf; p < end;) {
-        if (is_separator(*p)) {
-            ++p;
-            continue;
+    bool after_separator = true;
+    for (const unsigned char* p = buf; p < end; ++p) {
+        if (after_separator && keywords.first[*p]) {
+            auto room = static_cast<std::size_t>(end - p);
+            for (std::uint32_t set = keywords.first[*p]; set; set &= set - 1) {
+                int k = std::countr_zero(set);
+                std::size_t len = keywords.length[k];
+                if (len <= room && std::memcmp(p, names[k].name, len) == 0 &&
+                    (len == room || keywords.separator[p[len]]))
+                    return names[k].type;
+            }
         }
-        const unsigned char* token = p;
-        while (p < end && !is_separator(*p)) ++p;
-        std::size_t len = static_cast<std::size_t>(p - token);
-        for (const keyword* k = names; k->name; ++k)
-            if (static_cast<unsigned char>(k->name[0]) == token[0] && std::strlen(k->name) == len &&
-                std::memcmp(k->name, token, len) == 0)
-                return k->type;
+        after_separator = keywords.separator[*p];
     }
     return -1;
 }
 
+// Eight bytes at a time: no byte above 0x7F is a set top bit in any of them.
 static bool all_ascii(const unsigned char* buf, tint nbytes) {
-    for (int i = 0; i < nbytes; ++i)
+    auto n = static_cast<std::size_t>(nbytes);
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, buf + i, 8);
+        if (word & 0x8080808080808080u) return false;
+    }
+    for (; i < n; ++i)
         if (buf[i] > 0x7f) return false;
     return true;
 }

@@ -290,6 +290,10 @@ void process(const char* name, tint width) {
 void unwrap(const char* namefile) {
     std::FILE* f = std::fopen(namefile, "r");
     if (!f) error("Cannot open `%s' (%s).\n", namefile, std::strerror(errno));
+    // Long lists are read twice; large reads keep that to a few system calls. One
+    // list is open at a time.
+    static char list_buffer[1 << 16];
+    std::setvbuf(f, list_buffer, _IOFBF, sizeof list_buffer);
     char buf[max_path + 1];
     auto name_length = [&] {
         std::size_t len = std::strlen(buf);
@@ -358,6 +362,12 @@ static void locate_magic(const char* argv0) {
 }
 
 int main(int argc, char** argv) {
+    // Written in large blocks when no terminal shows the lines as they come: a run over
+    // many files then costs few writes. Messages during classification flush standard
+    // output first, and the end of the run checks the last write.
+    static char output_buffer[1 << 16];
+    if (!stdout_is_terminal()) std::setvbuf(stdout, output_buffer, _IOFBF, sizeof output_buffer);
+
     std::vector<std::string> args;
     std::vector<char*> av;
     try {

@@ -107,6 +107,16 @@ int apprentice(const char* filename, tint check);
 // Writes `s` with its unprintable bytes escaped, then a tab.
 void showstr(const char* s);
 
+// ---- Matcher (softmagic) -------------------------------------------------------------
+
+// Files the top-level tests of the table as it is now, so that `softmagic` tries only
+// those that can hold on a block; it then finds what the whole walk finds. `apprentice`
+// builds it once the table is loaded. Another table (another array or count) is
+// walked whole; a table changed in place must be indexed again.
+void index_table();
+// Forgets the index: `softmagic` walks the whole table.
+void drop_index();
+
 // ---- Classifiers -----------------------------------------------------------------
 
 // Each returns 1 when it has printed a whole description, 0 when the next stage goes on.

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "softmagic.h"
 
@@ -25,54 +27,254 @@ struct data {
 }  // namespace
 
 static int match(const data& d);
+static int match_indexed(const data& d);
 static int mcheck(const data& d, const magic_entry* m);
 static void mprint(const magic_entry* m, const data& d);
 static void printf_eol(const char* format, std::string_view text);
 
-// The byte count bounds every read; the data themselves are not changed.
+// The byte count bounds every read; the data themselves are not changed. The trace
+// shows every test tried, so with -d the whole table is walked; otherwise the index,
+// when it belongs to the table, leaves out the groups that cannot hold.
 int softmagic(unsigned char* buf, tint nbytes) {
-    return match({buf, std::max<tint>(nbytes, 0)}) != 0;
+    data d{buf, std::max<tint>(nbytes, 0)};
+    return (debug ? match(d) : match_indexed(d)) != 0;
 }
 
 // A record built by hand may lack its description; it then describes nothing.
 static const char* desc_of(const magic_entry* m) { return m->desc ? m->desc : ""; }
 
+// The group whose first entry, at `magindex`, has held: that entry's description and
+// those of the continuations under it that hold.
+static void print_group(const data& d, tint magindex) {
+    const magic_entry* m = &magic[magindex];
+    // Set when a description has been printed and no space has followed it yet.
+    bool need_separator = false;
+    mprint(m, d);
+    if (*desc_of(m)) need_separator = true;
+
+    // An entry deeper than `cont_level` sits under one that failed or was skipped.
+    tint cont_level = 1;
+    while (magindex + 1 < nmagic && magic[magindex + 1].level != 0) {
+        m = &magic[++magindex];
+        if (m->level > cont_level) continue;
+        cont_level = m->level;
+        if (!mcheck(d, m)) continue;
+        // The rule looks at the description text, not at what it prints.
+        if (need_separator && m->no_space == 0 && *desc_of(m)) {
+            std::putchar(' ');
+            need_separator = false;
+        }
+        mprint(m, d);
+        if (*desc_of(m)) need_separator = true;
+        cont_level = static_cast<tint>(m->level + 1);
+    }
+}
+
 // The first level-0 entry that holds, with the continuations under it that hold.
 static int match(const data& d) {
     tint magindex = 0;
     while (magindex < nmagic) {
-        const magic_entry* m = &magic[magindex];
-        if (!mcheck(d, m)) {
+        if (!mcheck(d, &magic[magindex])) {
             // Its continuations are never tried: on to the next level-0 entry.
             while (magindex + 1 < nmagic && magic[magindex + 1].level != 0) ++magindex;
             ++magindex;
             continue;
         }
-
-        // Set when a description has been printed and no space has followed it yet.
-        bool need_separator = false;
-        mprint(m, d);
-        if (*desc_of(m)) need_separator = true;
-
-        // An entry deeper than `cont_level` sits under one that failed or was skipped.
-        tint cont_level = 1;
-        while (magindex + 1 < nmagic && magic[magindex + 1].level != 0) {
-            m = &magic[++magindex];
-            if (m->level > cont_level) continue;
-            cont_level = m->level;
-            if (!mcheck(d, m)) continue;
-            // The rule looks at the description text, not at what it prints.
-            if (need_separator && m->no_space == 0 && *desc_of(m)) {
-                std::putchar(' ');
-                need_separator = false;
-            }
-            mprint(m, d);
-            if (*desc_of(m)) need_separator = true;
-            cont_level = static_cast<tint>(m->level + 1);
-        }
+        print_group(d, magindex);
         return 1;
     }
     return 0;
+}
+
+// ---- The index over the top-level tests ----------------------------------------------
+//
+// Without -d a walk only needs the first top-level test that holds. Most such tests
+// can hold only when one byte at a fixed place of the data has one value: any byte of
+// a string compared for equality, or a byte of a number compared for equality whose
+// bits the mask keeps whole. Those tests are filed under that place and byte; the
+// others (other relations, masked strings, indirect offsets, codes no parser makes,
+// and an entry 0 that is a continuation) stay in one general list. The candidates for
+// a block are the general list and, for each place inside the data, the tests filed
+// under the byte found there, taken together in table order. Every other top-level
+// test needs a byte the block does not have there, so it fails; the first candidate
+// that holds is the first top-level test that holds, exactly as the plain walk finds.
+
+namespace {
+// The tests that need a byte at one place: those needing byte b are
+// keyed[start[b] .. start[b + 1]), in table order.
+struct place {
+    long long offset;
+    std::uint32_t start[257];
+};
+
+struct top_index {
+    const magic_entry* table = nullptr;  // the table the index was built for, and its
+    tint count = 0;                      // count; another table is walked plainly
+    std::vector<place> places;           // ordered by offset
+    std::vector<tint> keyed;
+    std::vector<tint> general;           // in table order
+};
+
+struct span {
+    const tint* at;
+    const tint* end;
+};
+}  // namespace
+
+static top_index filed;
+
+// Places beyond this many, the least used first, go to the general list: each place
+// costs one look-up per block.
+static constexpr std::size_t max_places = 64;
+
+// The place and byte a top-level test needs in order to hold; false when there is no
+// such byte. Of several, the one least likely to be common in data is taken: not 0x00,
+// 0xff or a blank where another byte will do, and then the first.
+static bool key_of(const magic_entry& m, long long& place_offset, unsigned char& byte) {
+    if (m.relation != '=' || (m.offset_flags & OFF_INDIRECT)) return false;
+    auto offset = static_cast<tint>(m.offset);  // as the walk resolves it
+    if (offset < 0) return false;
+
+    unsigned char bytes[32];
+    bool needed[32] = {};
+    int size = 0;
+    if (m.type == STRING) {
+        size = std::clamp<int>(m.value_length, 0, sizeof m.value.s);
+        if (m.mask != 0 || size == 0) return false;
+        for (int k = 0; k < size; ++k) {
+            bytes[k] = static_cast<unsigned char>(m.value.s[k]);
+            needed[k] = true;
+        }
+    } else {
+        // The bit position of data byte k within the fetched value.
+        int shift[4];
+        switch (m.type) {
+        case BYTE: size = 1; shift[0] = 0; break;
+        case SHORT: case LESHORT: size = 2; shift[0] = 0; shift[1] = 8; break;
+        case BESHORT: size = 2; shift[0] = 8; shift[1] = 0; break;
+        case LONG: case DATE: case LELONG: case LEDATE:
+            size = 4; shift[0] = 0; shift[1] = 8; shift[2] = 16; shift[3] = 24; break;
+        case BELONG: case BEDATE:
+            size = 4; shift[0] = 24; shift[1] = 16; shift[2] = 8; shift[3] = 0; break;
+        default: return false;
+        }
+        auto mask = static_cast<std::uint32_t>(m.mask ? m.mask : -1);
+        auto value = static_cast<std::uint32_t>(m.value.l);
+        for (int k = 0; k < size; ++k) {
+            needed[k] = (mask >> shift[k] & 0xff) == 0xff;
+            bytes[k] = static_cast<unsigned char>(value >> shift[k]);
+        }
+    }
+
+    auto common = [](unsigned char b) { return b == 0x00 || b == 0xff || b == ' '; };
+    int best = -1;
+    for (int k = 0; k < size; ++k) {
+        if (!needed[k]) continue;
+        if (best < 0 || (common(bytes[best]) && !common(bytes[k]))) best = k;
+    }
+    if (best < 0) return false;
+    place_offset = static_cast<long long>(offset) + best;
+    byte = bytes[best];
+    return true;
+}
+
+void index_table() {
+    drop_index();
+    filed.table = magic;
+    filed.count = nmagic;
+
+    struct key {
+        long long offset;
+        unsigned char byte;
+        tint entry;
+    };
+    std::vector<key> keys;
+    for (tint i = 0; i < nmagic; ++i) {
+        const magic_entry& m = magic[i];
+        // Entry 0 is tried first whatever its level; other continuations never start a walk.
+        if (m.level != 0 && i != 0) continue;
+        key k{0, 0, i};
+        if (m.level == 0 && key_of(m, k.offset, k.byte))
+            keys.push_back(k);
+        else
+            filed.general.push_back(i);
+    }
+
+    // The most used places, up to the limit; the keys of the others join the general list.
+    std::vector<std::pair<long long, std::size_t>> uses;  // offset, count
+    {
+        std::vector<long long> offsets;
+        for (const key& k : keys) offsets.push_back(k.offset);
+        std::sort(offsets.begin(), offsets.end());
+        for (std::size_t i = 0; i < offsets.size();) {
+            std::size_t j = i;
+            while (j < offsets.size() && offsets[j] == offsets[i]) ++j;
+            uses.emplace_back(offsets[i], j - i);
+            i = j;
+        }
+    }
+    if (uses.size() > max_places) {
+        std::stable_sort(uses.begin(), uses.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+        uses.resize(max_places);
+        std::sort(uses.begin(), uses.end());
+    }
+    auto place_of = [&](long long offset) {
+        auto it = std::lower_bound(uses.begin(), uses.end(), std::make_pair(offset, std::size_t{0}));
+        return it != uses.end() && it->first == offset ? static_cast<std::size_t>(it - uses.begin()) : uses.size();
+    };
+
+    // Grouped by place and byte, each group in table order (the keys came in table order).
+    std::vector<key> kept;
+    for (const key& k : keys) {
+        if (place_of(k.offset) < uses.size())
+            kept.push_back(k);
+        else
+            filed.general.push_back(k.entry);
+    }
+    std::sort(filed.general.begin(), filed.general.end());
+    std::stable_sort(kept.begin(), kept.end(), [](const key& a, const key& b) {
+        return a.offset != b.offset ? a.offset < b.offset : a.byte < b.byte;
+    });
+    filed.places.resize(uses.size());
+    std::size_t at = 0;
+    for (std::size_t p = 0; p < uses.size(); ++p) {
+        place& pl = filed.places[p];
+        pl.offset = uses[p].first;
+        for (int b = 0; b < 256; ++b) {
+            pl.start[b] = static_cast<std::uint32_t>(filed.keyed.size());
+            while (at < kept.size() && kept[at].offset == pl.offset && kept[at].byte == b)
+                filed.keyed.push_back(kept[at++].entry);
+        }
+        pl.start[256] = static_cast<std::uint32_t>(filed.keyed.size());
+    }
+}
+
+void drop_index() { filed = top_index{}; }
+
+// The walk of `match` over the candidates only.
+static int match_indexed(const data& d) {
+    if (filed.table != magic || filed.count != nmagic) return match(d);
+
+    span lists[max_places + 1];
+    int nlists = 0;
+    if (!filed.general.empty()) lists[nlists++] = {filed.general.data(), filed.general.data() + filed.general.size()};
+    for (const place& p : filed.places) {
+        if (p.offset >= d.nbytes) break;  // the places come by offset
+        unsigned char b = d.buf[p.offset];
+        if (p.start[b] != p.start[b + 1])
+            lists[nlists++] = {filed.keyed.data() + p.start[b], filed.keyed.data() + p.start[b + 1]};
+    }
+    for (;;) {
+        span* first = nullptr;
+        for (int i = 0; i < nlists; ++i)
+            if (lists[i].at != lists[i].end && (!first || *lists[i].at < *first->at)) first = &lists[i];
+        if (!first) return 0;
+        tint magindex = *first->at++;
+        if (mcheck(d, &magic[magindex])) {
+            print_group(d, magindex);
+            return 1;
+        }
+    }
 }
 
 // ---- Reading the data ---------------------------------------------------------------

@@ -89,6 +89,8 @@ bool exists(const char* name) { return access(name, F_OK) == 0; }
 
 bool stdin_is_terminal() { return isatty(0) != 0; }
 
+bool stdout_is_terminal() { return isatty(1) != 0; }
+
 std::string current_directory() {
     char buf[PATH_MAX];
     return getcwd(buf, sizeof buf) ? std::string(buf) : std::string();

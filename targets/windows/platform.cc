@@ -77,6 +77,8 @@ bool exists(const char* name) { return _access(name, 0) == 0; }
 
 bool stdin_is_terminal() { return _isatty(0) != 0; }
 
+bool stdout_is_terminal() { return _isatty(1) != 0; }
+
 std::string current_directory() {
     char buf[MAX_PATH + 1];
     return _getcwd(buf, sizeof buf) ? std::string(buf) : std::string();

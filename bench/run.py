@@ -1,0 +1,341 @@
+#!/usr/bin/env python3
+"""Whole runs of `file` measured against the floor program, side by side.
+
+The floor (build/bench/floor) does for each name read from standard input what any
+classifier of first blocks must do: one status query, one open, one read of 5120
+bytes, one close, one setting of the times. Every figure here is a ratio or a
+difference of runs made in the same session, alternately, after a warm-up, so that
+the machine's speed and its other load cancel out as far as they can; times are
+medians of several rounds.
+
+Sections (all by default; --only picks some):
+  whole    `file -m MAGIC -f LIST` and the floor over the same list: ratio of medians
+  memory   peak resident memory of both over 1, a tenth of and all the files
+  syscalls system calls per file of both (strace -c), start-up taken out
+  onefile  one file named on the command line against the floor's one-file run,
+           start-up and loading the database included
+  sweep    synthetic databases of 100 to 10,000 top-level groups: cost per file
+           at each size
+
+The list holds regular files of /usr/bin, /usr/lib and /usr/share (or --roots), an
+even sample of them in name order, so that two runs with the same options use the
+same files.
+"""
+import argparse
+import os
+import pathlib
+import random
+import re
+import shutil
+import stat
+import statistics
+import subprocess
+import sys
+import time
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+sys.path.insert(0, str(ROOT / "bench"))
+
+# The longest line `file -f` takes as one name; longer ones are read in pieces.
+MAX_NAME = 259
+
+
+# ---- The list of files -----------------------------------------------------------------
+
+def collect(roots, count):
+    """An even sample of `count` regular files under `roots`, in name order."""
+    found = []
+    for root in roots:
+        for top, dirs, files in os.walk(os.fsencode(root)):
+            dirs.sort()
+            for f in sorted(files):
+                path = os.path.join(top, f)
+                if b"\n" in path or len(path) > MAX_NAME:
+                    continue
+                try:
+                    st = os.lstat(path)
+                except OSError:
+                    continue
+                if stat.S_ISREG(st.st_mode):
+                    found.append(path)
+    if len(found) <= count:
+        return found
+    step = len(found) / count
+    return [found[int(i * step)] for i in range(count)]
+
+
+def write_list(path, names):
+    with open(path, "wb") as f:
+        for n in names:
+            f.write(n + b"\n")
+
+
+# ---- Running a program -----------------------------------------------------------------
+
+class Run:
+    def __init__(self, wall, cpu, maxrss_kb, status):
+        self.wall, self.cpu, self.maxrss_kb, self.status = wall, cpu, maxrss_kb, status
+
+
+def run(argv, stdin_path=os.devnull, stdout_path=os.devnull):
+    """Runs `argv` with standard input and output redirected; its wall time, CPU time,
+    peak resident memory and exit status, from the kernel's account of the child."""
+    fin = os.open(stdin_path, os.O_RDONLY)
+    fout = os.open(stdout_path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)
+    try:
+        actions = [(os.POSIX_SPAWN_DUP2, fin, 0), (os.POSIX_SPAWN_DUP2, fout, 1)]
+        start = time.perf_counter()
+        pid = os.posix_spawn(argv[0], argv, os.environ, file_actions=actions)
+        _, status, usage = os.wait4(pid, 0)
+        wall = time.perf_counter() - start
+    finally:
+        os.close(fin)
+        os.close(fout)
+    return Run(wall, usage.ru_utime + usage.ru_stime, usage.ru_maxrss, os.waitstatus_to_exitcode(status))
+
+
+def alternate(commands, rounds):
+    """Runs the commands in turn, `rounds` times; the runs of each, in order."""
+    runs = {name: [] for name in commands}
+    for _ in range(rounds):
+        for name, (argv, stdin_path) in commands.items():
+            r = run(argv, stdin_path)
+            if r.status != 0:
+                sys.exit(f"{name}: {' '.join(map(str, argv))} ended with status {r.status}")
+            runs[name].append(r)
+    return runs
+
+
+def median(values):
+    return statistics.median(values)
+
+
+def ms(seconds):
+    return f"{seconds * 1000:.2f} ms"
+
+
+def us(seconds):
+    return f"{seconds * 1e6:.2f} us"
+
+
+# ---- System calls ----------------------------------------------------------------------
+
+STRACE_LINE = re.compile(r"^\s*[\d.]+\s+[\d.]+\s+\d+\s+(\d+)\s+(?:(\d+)\s+)?(\w+)\s*$")
+
+
+def syscalls(argv, stdin_path, work):
+    """System calls of one run by name, from strace -c (children included)."""
+    out = work / "strace.txt"
+    fin = open(stdin_path, "rb")
+    try:
+        subprocess.run(["strace", "-f", "-c", "-o", str(out), *map(str, argv)], stdin=fin,
+                       stdout=subprocess.DEVNULL, check=True)
+    finally:
+        fin.close()
+    counts = {}
+    for line in out.read_text().splitlines():
+        m = STRACE_LINE.match(line)
+        if m and m.group(3) != "total":
+            counts[m.group(3)] = int(m.group(1))
+    return counts
+
+
+def per_file(many, one, files):
+    """Calls per file by name: what `files` more files cost, over `files`."""
+    names = sorted(set(many) | set(one))
+    return {n: (many.get(n, 0) - one.get(n, 0)) / files for n in names}
+
+
+# ---- Synthetic databases ---------------------------------------------------------------
+
+def synthetic_database(groups, seed=1):
+    """A database of `groups` top-level tests, each with two continuations, shaped like
+    a real one: mostly strings at offset 0, some at other fixed offsets, numbers in
+    either byte order with and without masks, and a few tests no index can narrow
+    (relations other than '=', a search-free 'x'). Values are random, so hardly any
+    test holds on real files and a walk meets nearly every group."""
+    rnd = random.Random(seed)
+    lines = [f"# synthetic: {groups} groups\n"]
+
+    def text(n):
+        return "".join(f"\\x{rnd.randrange(256):02x}" for _ in range(n))
+
+    for g in range(groups):
+        kind = rnd.random()
+        if kind < 0.70:
+            lines.append(f"0\tstring\t{text(rnd.randrange(2, 9))}\tsynthetic {g}\n")
+        elif kind < 0.80:
+            offset = rnd.choice([2, 4, 8, 16, 32, 40, 60, 128, 257, 512, 1024, 2048, 4096])
+            lines.append(f"{offset}\tstring\t{text(rnd.randrange(2, 7))}\tsynthetic {g}\n")
+        elif kind < 0.88:
+            lines.append(f"0\tbelong\t0x{rnd.randrange(1 << 32):08x}\tsynthetic {g}\n")
+        elif kind < 0.95:
+            lines.append(f"0\tlelong&0xffffff00\t0x{rnd.randrange(1 << 24) << 8:08x}\tsynthetic {g}\n")
+        elif kind < 0.99:
+            offset = rnd.choice([0, 2, 4, 6, 8, 20])
+            lines.append(f"{offset}\tbeshort\t0x{rnd.randrange(1 << 16):04x}\tsynthetic {g}\n")
+        else:
+            lines.append(f"{rnd.randrange(64)}\tlong\t>0x7ff{rnd.randrange(1 << 20):05x}\tsynthetic {g}\n")
+        lines.append(f">{rnd.randrange(64)}\tbyte\tx\t\\b, byte %d\n")
+        lines.append(f">>{rnd.randrange(64)}\tleshort\t>0\tpositive\n")
+    return "".join(lines)
+
+
+# ---- Sections --------------------------------------------------------------------------
+
+def section_whole(args, tools, lists, results):
+    print(f"== whole run: {len(lists['all'][1])} files, {args.rounds} rounds, medians")
+    runs = alternate({
+        "file": ([tools["file"], "-m", tools["magic"], "-f", lists["all"][0]], os.devnull),
+        "floor": ([tools["floor"]], lists["all"][0]),
+    }, args.rounds)
+    f_wall = median(r.wall for r in runs["file"])
+    l_wall = median(r.wall for r in runs["floor"])
+    f_cpu = median(r.cpu for r in runs["file"])
+    l_cpu = median(r.cpu for r in runs["floor"])
+    n = len(lists["all"][1])
+    print(f"   file  {ms(f_wall):>12} wall {ms(f_cpu):>12} cpu   {us(f_wall / n)} per file")
+    print(f"   floor {ms(l_wall):>12} wall {ms(l_cpu):>12} cpu   {us(l_wall / n)} per file")
+    ratio = f_wall / l_wall
+    print(f"   ratio of medians (wall): {ratio:.3f}   (cpu: {f_cpu / l_cpu:.3f})   target <= 1.3")
+    results["whole"] = ratio <= 1.3
+
+
+def section_memory(args, tools, lists, results):
+    print("== peak resident memory (KiB), by number of files")
+    rows = []
+    for key in ("one", "tenth", "all"):
+        path, names = lists[key]
+        f = run([tools["file"], "-m", tools["magic"], "-f", path])
+        l = run([tools["floor"]], path)
+        rows.append((len(names), f.maxrss_kb, l.maxrss_kb))
+        print(f"   {len(names):>7} files   file {f.maxrss_kb:>7}   floor {l.maxrss_kb:>7}")
+    growth = rows[-1][1] - rows[0][1]
+    floor_growth = rows[-1][2] - rows[0][2]
+    print(f"   growth from 1 to {rows[-1][0]} files: file {growth} KiB, floor {floor_growth} KiB")
+    # Flat: what the floor's own run grows by, plus a page or two of noise.
+    results["memory"] = growth <= max(floor_growth, 0) + 64
+
+
+def section_syscalls(args, tools, lists, results, work):
+    if not shutil.which("strace"):
+        print("== system calls: strace is missing (Debian package strace); skipped")
+        return
+    path, names = lists["all"]
+    one, _ = lists["one"]
+    n = len(names) - 1
+    f = per_file(syscalls([tools["file"], "-m", tools["magic"], "-f", path], os.devnull, work),
+                 syscalls([tools["file"], "-m", tools["magic"], "-f", one], os.devnull, work), n)
+    l = per_file(syscalls([tools["floor"]], path, work), syscalls([tools["floor"]], one, work), n)
+    print(f"== system calls per file (strace -c; a run over {len(names)} files less a run over 1)")
+    for name in sorted(set(f) | set(l), key=lambda k: -max(f.get(k, 0), l.get(k, 0))):
+        if abs(f.get(name, 0)) >= 0.0005 or abs(l.get(name, 0)) >= 0.0005:
+            print(f"   {name:<14} file {f.get(name, 0):8.3f}   floor {l.get(name, 0):8.3f}")
+    ft, lt = sum(f.values()), sum(l.values())
+    print(f"   {'total':<14} file {ft:8.3f}   floor {lt:8.3f}   target: file <= floor")
+    results["syscalls"] = ft <= lt + 1e-9
+
+
+def section_onefile(args, tools, lists, results):
+    name = lists["one"][1][0]
+    rounds = args.rounds * 15
+    print(f"== one-file run: {os.fsdecode(name)}, {rounds} rounds, medians")
+    runs = alternate({
+        "file": ([tools["file"], "-m", tools["magic"], name], os.devnull),
+        "floor": ([tools["floor"]], lists["one"][0]),
+    }, rounds)
+    f = median(r.wall for r in runs["file"])
+    l = median(r.wall for r in runs["floor"])
+    print(f"   file {ms(f)}   floor {ms(l)}   ratio {f / l:.3f}   target <= 2")
+    results["onefile"] = f / l <= 2
+
+
+def section_sweep(args, tools, lists, results, work):
+    sizes = [int(s) for s in args.sweep.split(",")]
+    path, names = lists["all"]
+    one, _ = lists["one"]
+    n = len(names) - 1
+    print(f"== synthetic databases: cost per file over {len(names)} files, {args.rounds} rounds, medians")
+    costs = {}
+    for groups in sizes:
+        db = work / f"synthetic-{groups}"
+        db.write_text(synthetic_database(groups))
+        runs = alternate({
+            "many": ([tools["file"], "-m", db, "-f", path], os.devnull),
+            "one": ([tools["file"], "-m", db, "-f", one], os.devnull),
+            "floor": ([tools["floor"]], path),
+        }, args.rounds)
+        many = median(r.wall for r in runs["many"])
+        single = median(r.wall for r in runs["one"])
+        floor = median(r.wall for r in runs["floor"])
+        costs[groups] = (many - single) / n
+        print(f"   {groups:>6} groups   {us(costs[groups]):>10} per file   "
+              f"(floor {us(floor / len(names))}; load {ms(single)})")
+    base = costs[sizes[0]]
+    top = costs[sizes[-1]]
+    print(f"   {sizes[-1]} groups against {sizes[0]}: {top / base:.3f}   target <= 1.5")
+    results["sweep"] = top / base <= 1.5
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    p.add_argument("--build", default=str(ROOT / "build"), help="build directory (default: build)")
+    p.add_argument("--magic", help="database (default: BUILD/magic)")
+    p.add_argument("--files", type=int, default=10000, help="files in the list (default 10000)")
+    p.add_argument("--roots", default="/usr/bin,/usr/lib,/usr/share", help="where the files come from")
+    p.add_argument("--rounds", type=int, default=7, help="rounds of each measurement (default 7)")
+    p.add_argument("--sweep", default="100,300,1000,3000,10000", help="database sizes in groups")
+    p.add_argument("--only", help="comma-separated sections: whole,memory,syscalls,onefile,sweep")
+    p.add_argument("--work", help="scratch directory (default: BUILD/bench-work)")
+    p.add_argument("--list", help="use this name list instead of collecting one")
+    p.add_argument("--check", action="store_true", help="exit with 1 when a target is missed")
+    args = p.parse_args()
+
+    build = pathlib.Path(args.build).resolve()
+    tools = {"file": build / "file", "floor": build / "bench" / "floor",
+             "magic": pathlib.Path(args.magic).resolve() if args.magic else build / "magic"}
+    for t in tools.values():
+        if not t.exists():
+            sys.exit(f"{t} is missing: build first (cmake --preset default && cmake --build build)")
+    work = pathlib.Path(args.work).resolve() if args.work else build / "bench-work"
+    work.mkdir(parents=True, exist_ok=True)
+
+    if args.list:
+        names = [n for n in pathlib.Path(args.list).read_bytes().split(b"\n") if n]
+    else:
+        names = collect(args.roots.split(","), args.files)
+    if len(names) < 2:
+        sys.exit("fewer than two files to measure")
+    lists = {}
+    for key, part in (("all", names), ("tenth", names[: max(2, len(names) // 10)]), ("one", names[:1])):
+        path = work / f"list-{key}"
+        write_list(path, part)
+        lists[key] = (path, part)
+    print(f"{len(names)} files; file: {tools['file']}; database: {tools['magic']}")
+
+    # Warm-up: both programs read every file once, so that all runs find them cached.
+    run([tools["file"], "-m", tools["magic"], "-f", lists["all"][0]])
+    run([tools["floor"]], lists["all"][0])
+
+    sections = args.only.split(",") if args.only else ["whole", "memory", "syscalls", "onefile", "sweep"]
+    results = {}
+    for s in sections:
+        if s == "whole":
+            section_whole(args, tools, lists, results)
+        elif s == "memory":
+            section_memory(args, tools, lists, results)
+        elif s == "syscalls":
+            section_syscalls(args, tools, lists, results, work)
+        elif s == "onefile":
+            section_onefile(args, tools, lists, results)
+        elif s == "sweep":
+            section_sweep(args, tools, lists, results, work)
+        else:
+            sys.exit(f"unknown section {s}")
+    print("targets: " + ", ".join(f"{k} {'met' if v else 'MISSED'}" for k, v in results.items()))
+    if args.check and not all(results.values()):
+        sys.exit(1)
+
+
+if __name__ == "__main__":
+    main()
