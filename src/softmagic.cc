@@ -95,9 +95,9 @@ static int match(const data& d) {
 // others (other relations, masked strings, indirect offsets, codes no parser makes,
 // and an entry 0 that is a continuation) stay in one general list. The candidates for
 // a block are the general list and, for each place inside the data, the tests filed
-// under the byte found there, taken together in table order. Every other top-level
-// test needs a byte the block does not have there, so it fails; the first candidate
-// that holds is the first top-level test that holds, exactly as the plain walk finds.
+// under the byte found there. Every other top-level test needs a byte the block does
+// not have there, so it fails; the first candidate in table order that holds is the
+// first top-level test that holds, exactly as the plain walk finds.
 
 namespace {
 // The tests that need a byte at one place: those needing byte b are
@@ -113,11 +113,6 @@ struct top_index {
     std::vector<place> places;           // ordered by offset
     std::vector<tint> keyed;
     std::vector<tint> general;           // in table order
-};
-
-struct span {
-    const tint* at;
-    const tint* end;
 };
 }  // namespace
 
@@ -251,30 +246,35 @@ void index_table() {
 
 void drop_index() { filed = top_index{}; }
 
-// The walk of `match` over the candidates only.
+// The walk of `match` over the candidates only. Testing a filed entry has no effect
+// beyond its result (its type and relation are valid, and the trace is off), so the
+// places are searched one after the other, each up to the first test found so far to
+// hold. The general list comes last, up to that same bound: a bad code there ends
+// the program exactly when the whole walk would have reached it.
 static int match_indexed(const data& d) {
     if (filed.table != magic || filed.count != nmagic) return match(d);
 
-    span lists[max_places + 1];
-    int nlists = 0;
-    if (!filed.general.empty()) lists[nlists++] = {filed.general.data(), filed.general.data() + filed.general.size()};
+    tint first = nmagic;  // none yet
     for (const place& p : filed.places) {
         if (p.offset >= d.nbytes) break;  // the places come by offset
         unsigned char b = d.buf[p.offset];
-        if (p.start[b] != p.start[b + 1])
-            lists[nlists++] = {filed.keyed.data() + p.start[b], filed.keyed.data() + p.start[b + 1]};
-    }
-    for (;;) {
-        span* first = nullptr;
-        for (int i = 0; i < nlists; ++i)
-            if (lists[i].at != lists[i].end && (!first || *lists[i].at < *first->at)) first = &lists[i];
-        if (!first) return 0;
-        tint magindex = *first->at++;
-        if (mcheck(d, &magic[magindex])) {
-            print_group(d, magindex);
-            return 1;
+        for (std::uint32_t k = p.start[b]; k < p.start[b + 1] && filed.keyed[k] < first; ++k) {
+            if (mcheck(d, &magic[filed.keyed[k]])) {
+                first = filed.keyed[k];
+                break;
+            }
         }
     }
+    for (tint magindex : filed.general) {
+        if (magindex >= first) break;
+        if (mcheck(d, &magic[magindex])) {
+            first = magindex;
+            break;
+        }
+    }
+    if (first == nmagic) return 0;
+    print_group(d, first);
+    return 1;
 }
 
 // ---- Reading the data ---------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <ctime>
 #include <limits>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -81,7 +82,8 @@ struct outcome {
     int result;
 };
 
-outcome run(std::vector<magic_entry> table, const std::string& bytes) {
+// One walk of `table` over `bytes`: the whole table, or through its index.
+outcome run_once(std::vector<magic_entry> table, const std::string& bytes, bool indexed) {
     std::unique_ptr<unsigned char[]> buf(new unsigned char[bytes.size()]);
     std::memcpy(buf.get(), bytes.data(), bytes.size());
     // The table the loader's tests left behind is put back, so it is not lost.
@@ -89,15 +91,30 @@ outcome run(std::vector<magic_entry> table, const std::string& bytes) {
     tint saved_count = nmagic;
     magic = table.data();
     nmagic = static_cast<tint>(table.size());
+    if (indexed)
+        index_table();
+    else
+        drop_index();
     testing::internal::CaptureStdout();
     int result = softmagic(buf.get(), static_cast<tint>(bytes.size()));
     std::fflush(stdout);
     std::string out = testing::internal::GetCapturedStdout();
+    drop_index();
     magic = saved;
     nmagic = saved_count;
     EXPECT_EQ(std::string(reinterpret_cast<char*>(buf.get()), bytes.size()), bytes)
         << "the data changed";
     return {out, result};
+}
+
+// The walk of the whole table; the walk through the index must print and return the
+// same.
+outcome run(std::vector<magic_entry> table, const std::string& bytes) {
+    outcome whole = run_once(table, bytes, false);
+    outcome indexed = run_once(table, bytes, true);
+    EXPECT_EQ(indexed.out, whole.out) << "through the index";
+    EXPECT_EQ(indexed.result, whole.result) << "through the index";
+    return whole;
 }
 
 struct row {
@@ -316,10 +333,11 @@ TEST(Softmagic, TracesEveryTestTried) {
         {"hello world, and more",
          "mcheck: hello worl mcheck: hello worl hel\tgreetingmcheck: hello worl w\t world, and more"},
     };
+    // The trace shows every test tried, also when the table has an index.
     for (const auto& r : rows) {
         debug = 1;
         testing::internal::CaptureStderr();
-        outcome got = run(table, r.bytes);
+        outcome got = run_once(table, r.bytes, true);
         std::string err = testing::internal::GetCapturedStderr();
         debug = 0;
         EXPECT_EQ(got.out, r.out);
@@ -330,10 +348,157 @@ TEST(Softmagic, TracesEveryTestTried) {
     // Data shorter than ten bytes and without a NUL: only the data are shown.
     debug = 1;
     testing::internal::CaptureStderr();
-    outcome got = run({test(0, 5, BYTE, '=', 1, "x")}, "abc");
+    outcome got = run_once({test(0, 5, BYTE, '=', 1, "x")}, "abc", true);
     testing::internal::GetCapturedStderr();
     debug = 0;
     EXPECT_EQ(got.out, "mcheck:        abc ");
+}
+
+// ---- The index over the top-level tests --------------------------------------------------
+//
+// Every row of this file runs both ways (see `run`); these rows aim at the choices the
+// index makes: which byte a test needs, where, and in which order candidates count.
+
+TEST(SoftmagicIndex, FindsTheFirstGroupThatHolds) {
+    const std::string A = "ABCDE";
+    std::vector<magic_entry> many_places;  // 100 places, more than are filed
+    for (int i = 0; i < 100; ++i) many_places.push_back(test(0, i, BYTE, '=', 'a', "never"));
+    many_places[90] = test(0, 90, BYTE, '=', 'Z', "at 90");
+    many_places[95] = test(0, 95, BYTE, '=', 'Y', "at 95");
+    const std::string hundred = std::string(90, '.') + "Z....Y....";
+    check({
+        {"a general test before a filed one that holds wins",
+         {test(0, 0, BYTE, '>', 0x40, "general"), text(0, 0, "AB", '=', "filed")}, A, "general", 1},
+        {"filed at two places: the first in the table wins",
+         {test(0, 4, BYTE, '=', 'E', "at 4"), text(0, 0, "A", '=', "at 0")}, A, "at 4", 1},
+        {"and the other way round", {text(0, 0, "A", '=', "at 0"), test(0, 4, BYTE, '=', 'E', "at 4")}, A,
+         "at 0", 1},
+        {"beshort needs its bytes in big-endian order", {test(0, 1, BESHORT, '=', 0x4243, "ok")}, A, "ok", 1},
+        {"leshort", {test(0, 1, LESHORT, '=', 0x4342, "ok")}, A, "ok", 1},
+        {"short is little-endian", {test(0, 1, SHORT, '=', 0x4342, "ok")}, A, "ok", 1},
+        {"belong", {test(0, 1, BELONG, '=', 0x42434445, "ok")}, A, "ok", 1},
+        {"lelong", {test(0, 1, LELONG, '=', 0x45444342, "ok")}, A, "ok", 1},
+        {"long and the dates as their orders",
+         {test(0, 0, LONG, '=', 0x44434241, "long"), test(1, 0, BEDATE, '=', 0x41424344, "bedate"),
+          test(0, 0, LEDATE, '=', 0x44434241, "never")},
+         A, "long bedate", 1},
+        {"a byte the mask clears is not needed",
+         {masked(test(0, 0, LELONG, '=', 0x44430041, "ok"), static_cast<std::int32_t>(0xffff00ff))}, A, "ok", 1},
+        {"a byte the mask keeps in part is not needed", {masked(test(0, 0, BYTE, '=', 0x40, "ok"), 0xf0)}, A,
+         "ok", 1},
+        {"a value with bits the mask clears never holds", {masked(test(0, 0, BYTE, '=', 0x41, "ok"), 0x0f)}, A,
+         "", 0},
+        {"a sign-extended byte", {test(0, 0, BYTE, '=', -1, "ok")}, "\xff", "ok", 1},
+        {"a string with NUL bytes first", {text(0, 0, "\0\0AB"s, '=', "ok")}, "\0\0AB"s, "ok", 1},
+        {"and data that differ in its last byte", {text(0, 0, "\0\0AB"s, '=', "ok")}, "\0\0AC"s, "", 0},
+        {"a place just past the end of the data", {text(0, 5, "Z", '=', "far"), yes(0, "near")}, A, "near", 1},
+        {"a masked string needs none of its bytes", {masked(text(0, 0, "abc", '=', "ok"), 4)}, "cbc", "ok", 1},
+        {"a negative offset", {test(0, -1, BYTE, '=', 0, "x"), yes(0, "A")}, A, "A", 1},
+        {"more places than are filed", many_places, hundred, "at 90", 1},
+        // The 16-bit class's offset is its low 16 bits, where the byte is needed too.
+        {"an offset of 0x10002", {test(0, 0x10002, BYTE, '=', 'C', "ok")}, A, c16 ? "ok" : "", c16 ? 1 : 0},
+    });
+}
+
+// A table the index was not built for is walked whole: another array, or another count.
+TEST(SoftmagicIndex, BelongsToOneTable) {
+    std::vector<magic_entry> indexed = {text(0, 0, "AB", '=', "AB")};
+    std::vector<magic_entry> other = {yes(0, "other")};
+    unsigned char buf[] = "ABCD";
+    magic_entry* saved = magic;
+    tint saved_count = nmagic;
+    auto walk = [&] {
+        testing::internal::CaptureStdout();
+        softmagic(buf, 4);
+        return testing::internal::GetCapturedStdout();
+    };
+    magic = indexed.data();
+    nmagic = 1;
+    index_table();
+    EXPECT_EQ(walk(), "AB");
+    magic = other.data();
+    EXPECT_EQ(walk(), "other");
+    // The same array with more entries: the new one is not filed, but is found.
+    indexed.reserve(2);
+    indexed.insert(indexed.begin(), yes(0, "first"));
+    magic = indexed.data();
+    nmagic = 1;
+    index_table();
+    nmagic = 2;
+    EXPECT_EQ(walk(), "first");
+    drop_index();
+    magic = saved;
+    nmagic = saved_count;
+}
+
+// Random tables over data of a few byte values, so that many tests hold and groups
+// compete: every kind of entry, level, mask and relation, and the walk through the
+// index against the whole walk.
+TEST(SoftmagicIndex, AgreesWithTheWholeWalkOnRandomTables) {
+    std::mt19937 rng(20240609);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    const unsigned char alphabet[] = {0x00, 0x01, 'A', 'B', ' ', 0x7f, 0x80, 0xff};
+    const std::int8_t types[] = {BYTE, SHORT, LONG, STRING, DATE, BESHORT, BELONG, BEDATE, LESHORT, LELONG, LEDATE};
+    const char relations[] = "======!<>&^x";
+    const std::int32_t masks[] = {0xff, 0xff00, static_cast<std::int32_t>(0xffff00ff), 0xf0, 0x7f7f7f7f, -256};
+    static const char* const descs[] = {"a", "b %d", "c", "", "\bd", "e %s", "f", "g"};
+    int held = 0, failed = 0;
+    for (int round = 0; round < 400; ++round) {
+        std::string data(8 + pick(40), '\0');
+        for (char& c : data) c = static_cast<char>(alphabet[pick(4 + round % 5)]);
+        std::vector<magic_entry> table;
+        int entries = 1 + pick(30);
+        for (int e = 0; e < entries; ++e) {
+            int level = e == 0 ? (pick(8) == 0) : (pick(3) == 0 ? 0 : 1 + pick(2));
+            int offset = pick(10) == 0 ? pick(80) : pick(static_cast<int>(data.size()));
+            std::int8_t type = types[pick(11)];
+            char relation = relations[pick(12)];
+            magic_entry m;
+            if (type == STRING) {
+                std::string value = data.substr(std::min<std::size_t>(offset, data.size()), 1 + pick(6));
+                if (pick(4) == 0 && !value.empty()) value.back() = static_cast<char>(alphabet[pick(8)]);
+                if (pick(10) == 0) value.clear();
+                if (relation == '!') relation = '=';
+                m = text(level, offset, value, relation, descs[pick(8)]);
+            } else {
+                // Mostly the value the data hold there, so that '=' holds often.
+                std::int32_t value = 0;
+                for (int k = 0; k < 4; ++k)
+                    value = static_cast<std::int32_t>(static_cast<std::uint32_t>(value) << 8 |
+                                                      alphabet[pick(8)]);
+                m = test(level, offset, type, relation, value, descs[pick(8)]);
+                if (pick(3) != 0) {
+                    std::string bytes = data.substr(std::min<std::size_t>(offset, data.size()), 4) + "\0\0\0\0"s;
+                    auto b = [&](int k) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[k])); };
+                    std::uint32_t le = b(0) | b(1) << 8 | b(2) << 16 | b(3) << 24;
+                    std::uint32_t be = b(3) | b(2) << 8 | b(1) << 16 | b(0) << 24;
+                    switch (type) {
+                    case BYTE: m.value.l = static_cast<std::int8_t>(b(0)); break;
+                    case SHORT: case LESHORT: m.value.l = static_cast<std::int16_t>(le); break;
+                    case BESHORT: m.value.l = static_cast<std::int16_t>(be >> 16); break;
+                    case BELONG: case BEDATE: m.value.l = static_cast<std::int32_t>(be); break;
+                    default: m.value.l = static_cast<std::int32_t>(le); break;
+                    }
+                }
+                if (pick(4) == 0) {
+                    m.mask = masks[pick(6)];
+                    if (pick(2) == 0) m.value.l &= m.mask;
+                }
+            }
+            if (pick(12) == 0) m = via(m, types[pick(3) == 0 ? 0 : pick(2) == 0 ? 1 : 2], pick(5) - 2);
+            if (pick(5) == 0) m.no_space = 1;
+            table.push_back(m);
+        }
+        // Dates print the local time; the walks compare each other, not a text.
+        outcome whole = run_once(table, data, false);
+        outcome indexed = run_once(table, data, true);
+        ASSERT_EQ(indexed.out, whole.out) << "round " << round;
+        ASSERT_EQ(indexed.result, whole.result) << "round " << round;
+        (whole.result ? held : failed) += 1;
+    }
+    // Both outcomes come up often, so the comparison says something.
+    EXPECT_GT(held, 100);
+    EXPECT_GT(failed, 50);
 }
 
 // ---- Codes that no parser produces ------------------------------------------------------------
@@ -352,13 +517,24 @@ TEST(SoftmagicDeathTest, BadCodesEndTheProgram) {
         {test(0, 100, LONG, 'y', 0, ""), "file: mcheck: can't happen: invalid relation 121\\.\n"},
     };
     for (const auto& r : rows) {
-        EXPECT_EXIT(
-            {
-                progname = "file";
-                run({r.m}, "ABCD");
-            },
-            testing::ExitedWithCode(1), r.message);
+        for (bool indexed : {false, true}) {
+            EXPECT_EXIT(
+                {
+                    progname = "file";
+                    run_once({r.m}, "ABCD", indexed);
+                },
+                testing::ExitedWithCode(1), r.message);
+        }
     }
+    // Through the index, a bad code ends the program when it comes before the first
+    // group that holds, and is never tested after it.
+    EXPECT_EXIT(
+        {
+            progname = "file";
+            run_once({no(0, "a"), test(0, 0, 3, '=', 0, ""), text(0, 0, "AB", '=', "AB")}, "ABCD", true);
+        },
+        testing::ExitedWithCode(1), "file: invalid type 3 in mcheck");
+    EXPECT_EQ(run({text(0, 0, "AB", '=', "AB"), poison(0)}, "ABCD").out, "AB");
 }
 
 // ---- The formatter ----------------------------------------------------------------------------
