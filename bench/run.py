@@ -16,6 +16,7 @@ Sections (all by default; --only picks some):
            start-up and loading the database included
   sweep    synthetic databases of 100 to 10,000 top-level groups: cost per file
            at each size
+  parallel the list in batches through xargs, one and two at a time
 
 The list holds regular files of /usr/bin, /usr/lib and /usr/share (or --roots), an
 even sample of them in name order, so that two runs with the same options use the
@@ -92,6 +93,21 @@ def run(argv, stdin_path=os.devnull, stdout_path=os.devnull):
         os.close(fin)
         os.close(fout)
     return Run(wall, usage.ru_utime + usage.ru_stime, usage.ru_maxrss, os.waitstatus_to_exitcode(status))
+
+
+def peak_kib(argv, stdin_path=os.devnull):
+    """Peak resident memory of one run in KiB, as GNU time reports it, or None without
+    /usr/bin/time. The kernel counts a child's peak from its start, before it becomes
+    the program, so it must start from a small process rather than from Python."""
+    if not os.path.exists("/usr/bin/time"):
+        return None
+    out = pathlib.Path(os.environ.get("TMPDIR", "/tmp")) / f"file-bench-peak-{os.getpid()}"
+    with open(stdin_path, "rb") as fin:
+        subprocess.run(["/usr/bin/time", "-f", "%M", "-o", str(out), *map(str, argv)], stdin=fin,
+                       stdout=subprocess.DEVNULL, check=True)
+    kib = int(out.read_text().split()[-1])
+    out.unlink()
+    return kib
 
 
 def alternate(commands, rounds):
@@ -202,19 +218,29 @@ def section_whole(args, tools, lists, results):
 
 
 def section_memory(args, tools, lists, results):
+    if not os.path.exists("/usr/bin/time"):
+        print("== peak memory: /usr/bin/time is missing (Debian package time); skipped")
+        return
     print("== peak resident memory (KiB), by number of files")
     rows = []
     for key in ("one", "tenth", "all"):
         path, names = lists[key]
-        f = run([tools["file"], "-m", tools["magic"], "-f", path])
-        l = run([tools["floor"]], path)
-        rows.append((len(names), f.maxrss_kb, l.maxrss_kb))
-        print(f"   {len(names):>7} files   file {f.maxrss_kb:>7}   floor {l.maxrss_kb:>7}")
+        f = peak_kib([tools["file"], "-m", tools["magic"], "-f", path])
+        l = peak_kib([tools["floor"]], path)
+        rows.append((len(names), f, l))
+        print(f"   {len(names):>7} files   file {f:>7}   floor {l:>7}")
     growth = rows[-1][1] - rows[0][1]
     floor_growth = rows[-1][2] - rows[0][2]
-    print(f"   growth from 1 to {rows[-1][0]} files: file {growth} KiB, floor {floor_growth} KiB")
-    # Flat: what the floor's own run grows by, plus a page or two of noise.
-    results["memory"] = growth <= max(floor_growth, 0) + 64
+    # The fixed buffers (64 KiB each for the list and the output) fill as they are
+    # used; beyond them nothing may grow with the files.
+    print(f"   growth from 1 to {rows[-1][0]} files: file {growth} KiB, floor {floor_growth} KiB"
+          "   target: flat (under 256 KiB)")
+    results["memory"] = growth < 256
+
+
+# The calls every file costs; the others (reading the name list, writing the output)
+# come once per block of many files.
+PER_FILE = ("newfstatat", "stat", "openat", "open", "read", "close", "utimensat")
 
 
 def section_syscalls(args, tools, lists, results, work):
@@ -232,8 +258,13 @@ def section_syscalls(args, tools, lists, results, work):
         if abs(f.get(name, 0)) >= 0.0005 or abs(l.get(name, 0)) >= 0.0005:
             print(f"   {name:<14} file {f.get(name, 0):8.3f}   floor {l.get(name, 0):8.3f}")
     ft, lt = sum(f.values()), sum(l.values())
-    print(f"   {'total':<14} file {ft:8.3f}   floor {lt:8.3f}   target: file <= floor")
-    results["syscalls"] = ft <= lt + 1e-9
+    print(f"   {'total':<14} file {ft:8.3f}   floor {lt:8.3f}")
+    # Empty files are never opened, so a few of the five fall below one per file; the
+    # name list and the output take a call per block of many files.
+    worst = max(f.get(k, 0) for k in PER_FILE)
+    print(f"   target: the floor's five, each at most once per file (most: {worst:.3f}), and under"
+          f" one call more per hundred files (total {ft:.3f})")
+    results["syscalls"] = worst <= 1.01 and ft <= 5.01
 
 
 def section_onefile(args, tools, lists, results):
@@ -277,6 +308,23 @@ def section_sweep(args, tools, lists, results, work):
     results["sweep"] = top / base <= 1.5
 
 
+def section_parallel(args, tools, lists, results):
+    """The list cut into batches for xargs, run one batch at a time and two at a time."""
+    path, names = lists["all"]
+    batch = max(1, len(names) // 20)
+    def xargs(jobs):
+        return (["/usr/bin/xargs", "-d", "\n", "-P", str(jobs), "-n", str(batch), tools["file"], "-m",
+                 tools["magic"]], path)
+    print(f"== in parallel: xargs -n {batch} over {len(names)} files, {args.rounds} rounds, medians")
+    runs = alternate({"-f": ([tools["file"], "-m", tools["magic"], "-f", path], os.devnull),
+                      "-P 1": xargs(1), "-P 2": xargs(2)}, args.rounds)
+    walls = {k: median(r.wall for r in v) for k, v in runs.items()}
+    for k, w in walls.items():
+        print(f"   {k:<5} {ms(w):>12}")
+    print(f"   speed-up of -P 2 over -P 1: {walls['-P 1'] / walls['-P 2']:.2f}"
+          f" (over one -f run: {walls['-f'] / walls['-P 2']:.2f}) on {os.cpu_count()} cores")
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--build", default=str(ROOT / "build"), help="build directory (default: build)")
@@ -285,7 +333,7 @@ def main():
     p.add_argument("--roots", default="/usr/bin,/usr/lib,/usr/share", help="where the files come from")
     p.add_argument("--rounds", type=int, default=7, help="rounds of each measurement (default 7)")
     p.add_argument("--sweep", default="100,300,1000,3000,10000", help="database sizes in groups")
-    p.add_argument("--only", help="comma-separated sections: whole,memory,syscalls,onefile,sweep")
+    p.add_argument("--only", help="comma-separated sections: whole,memory,syscalls,onefile,sweep,parallel")
     p.add_argument("--work", help="scratch directory (default: BUILD/bench-work)")
     p.add_argument("--list", help="use this name list instead of collecting one")
     p.add_argument("--check", action="store_true", help="exit with 1 when a target is missed")
@@ -317,7 +365,8 @@ def main():
     run([tools["file"], "-m", tools["magic"], "-f", lists["all"][0]])
     run([tools["floor"]], lists["all"][0])
 
-    sections = args.only.split(",") if args.only else ["whole", "memory", "syscalls", "onefile", "sweep"]
+    sections = args.only.split(",") if args.only else ["whole", "memory", "syscalls", "onefile", "sweep",
+                                                       "parallel"]
     results = {}
     for s in sections:
         if s == "whole":
@@ -330,6 +379,8 @@ def main():
             section_onefile(args, tools, lists, results)
         elif s == "sweep":
             section_sweep(args, tools, lists, results, work)
+        elif s == "parallel":
+            section_parallel(args, tools, lists, results)
         else:
             sys.exit(f"unknown section {s}")
     print("targets: " + ", ".join(f"{k} {'met' if v else 'MISSED'}" for k, v in results.items()))

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <ctime>
 #include <limits>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 #include "softmagic.h"
@@ -194,54 +194,43 @@ void index_table() {
         else
             filed.general.push_back(i);
     }
-
-    // The most used places, up to the limit; the keys of the others join the general list.
-    std::vector<std::pair<long long, std::size_t>> uses;  // offset, count
-    {
-        std::vector<long long> offsets;
-        for (const key& k : keys) offsets.push_back(k.offset);
-        std::sort(offsets.begin(), offsets.end());
-        for (std::size_t i = 0; i < offsets.size();) {
-            std::size_t j = i;
-            while (j < offsets.size() && offsets[j] == offsets[i]) ++j;
-            uses.emplace_back(offsets[i], j - i);
-            i = j;
-        }
-    }
-    if (uses.size() > max_places) {
-        std::stable_sort(uses.begin(), uses.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
-        uses.resize(max_places);
-        std::sort(uses.begin(), uses.end());
-    }
-    auto place_of = [&](long long offset) {
-        auto it = std::lower_bound(uses.begin(), uses.end(), std::make_pair(offset, std::size_t{0}));
-        return it != uses.end() && it->first == offset ? static_cast<std::size_t>(it - uses.begin()) : uses.size();
-    };
-
-    // Grouped by place and byte, each group in table order (the keys came in table order).
-    std::vector<key> kept;
-    for (const key& k : keys) {
-        if (place_of(k.offset) < uses.size())
-            kept.push_back(k);
-        else
-            filed.general.push_back(k.entry);
-    }
-    std::sort(filed.general.begin(), filed.general.end());
-    std::stable_sort(kept.begin(), kept.end(), [](const key& a, const key& b) {
-        return a.offset != b.offset ? a.offset < b.offset : a.byte < b.byte;
+    // By place, then byte, then table order.
+    std::sort(keys.begin(), keys.end(), [](const key& a, const key& b) {
+        return std::tie(a.offset, a.byte, a.entry) < std::tie(b.offset, b.byte, b.entry);
     });
-    filed.places.resize(uses.size());
-    std::size_t at = 0;
-    for (std::size_t p = 0; p < uses.size(); ++p) {
-        place& pl = filed.places[p];
-        pl.offset = uses[p].first;
+
+    // The places, each with its first key; beyond the limit only the most used ones
+    // (of equal use, the nearer ones) are filed, and the keys of the others join the
+    // general list.
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (i == 0 || keys[i].offset != keys[i - 1].offset) starts.push_back(i);
+    starts.push_back(keys.size());
+    std::size_t nplaces = starts.size() - 1;
+    std::vector<bool> kept(nplaces, true);
+    if (nplaces > max_places) {
+        std::vector<std::size_t> by_use(nplaces);
+        for (std::size_t p = 0; p < nplaces; ++p) by_use[p] = p;
+        auto used = [&](std::size_t p) { return starts[p + 1] - starts[p]; };
+        std::stable_sort(by_use.begin(), by_use.end(), [&](std::size_t a, std::size_t b) { return used(a) > used(b); });
+        for (std::size_t r = max_places; r < nplaces; ++r) kept[by_use[r]] = false;
+    }
+
+    for (std::size_t p = 0; p < nplaces; ++p) {
+        std::size_t at = starts[p], end = starts[p + 1];
+        if (!kept[p]) {
+            for (; at < end; ++at) filed.general.push_back(keys[at].entry);
+            continue;
+        }
+        place& pl = filed.places.emplace_back();
+        pl.offset = keys[at].offset;
         for (int b = 0; b < 256; ++b) {
             pl.start[b] = static_cast<std::uint32_t>(filed.keyed.size());
-            while (at < kept.size() && kept[at].offset == pl.offset && kept[at].byte == b)
-                filed.keyed.push_back(kept[at++].entry);
+            for (; at < end && keys[at].byte == b; ++at) filed.keyed.push_back(keys[at].entry);
         }
         pl.start[256] = static_cast<std::uint32_t>(filed.keyed.size());
     }
+    std::sort(filed.general.begin(), filed.general.end());
 }
 
 void drop_index() { filed = top_index{}; }
