@@ -1,7 +1,10 @@
-// apprentice - reads the magic file once at start-up into the table of records.
-#include <cstdlib>
+// apprentice - reads the magic file once at start-up into the table of records,
+// warning about the lines it refuses, and in check mode (-c) lists every record it
+// accepts.
+#include "apprentice.h"
 
-#include "file.h"
+#include <cstdlib>
+#include <cstring>
 
 namespace file {
 
@@ -9,17 +12,365 @@ magic_entry* magic = nullptr;
 tint nmagic = 0;
 tint lineno = 0;
 
+// Records the table has room for. The 16-bit class has one block of 1088 and refuses
+// lines once 1087 are stored; the 32-bit class starts with 1000 and grows.
+static constexpr tint initial_room = target::sixteen_bit ? 1088 : 1000;
+static tint maxmagic = 0;
+
+// One read takes at most one byte less than this, up to and including a newline; a
+// longer line comes in pieces, each a line of its own.
+static constexpr int line_size = target::sixteen_bit ? 512 : 5120;
+
+static constexpr std::size_t max_desc = 49;
+
+// Only the six ASCII whitespace characters and ASCII digits: no locale, and no byte
+// of 128 or above belongs to either class.
+static bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+static bool is_digit(char c) { return c >= '0' && c <= '9'; }
+static bool is_octal(char c) { return c >= '0' && c <= '7'; }
+
+static const char* skip_space(const char* l) {
+    while (is_space(*l)) ++l;
+    return l;
+}
+
+// Loading cannot go on: the message after the program name, fatal outside check mode.
+static int failed(tint check, const char* message, const char* name = "") {
+    if (progname) std::fprintf(stderr, "%s: ", progname);
+    std::fprintf(stderr, "%s%s\n", message, name);
+    if (!check) std::exit(1);
+    return -1;
+}
+
 int apprentice(const char* filename, tint check) {
     std::FILE* f = std::fopen(filename, "r");
-    if (!f) {
-        std::fprintf(stderr, "%s: can't read magic file %s\n", progname, filename);
-        if (check) return -1;
-        std::exit(1);
+    if (!f) return failed(check, "can't read magic file ", filename);
+
+    maxmagic = initial_room;
+    magic = static_cast<magic_entry*>(std::malloc(sizeof(magic_entry) * maxmagic));
+    if (!magic) {
+        maxmagic = 0;
+        std::fclose(f);
+        return failed(check, "Out of memory.");
     }
+
     if (check) std::fputs("cont\toffset\ttype\topcode\tmask\tvalue\tdesc\n", stdout);
+
+    // Only whether it is zero matters; it is wider than the platform's int so that no
+    // number of refused lines can wrap it back to zero and report a clean file.
+    long long failures = 0;
+    char line[line_size];
+    // A read that fails (a directory, say) ends the file like its end does.
+    for (lineno = 1; std::fgets(line, line_size, f); ++lineno) {
+        std::size_t len = std::strlen(line);  // a NUL byte ends the line early
+        if (line[0] == '#' || len < 2) continue;
+        if (line[len - 1] == '\n') line[len - 1] = '\0';
+        if (parse(line, &nmagic, check) != 0) ++failures;
+    }
     std::fclose(f);
+    return failures ? -1 : 0;
+}
+
+// ---- One line ------------------------------------------------------------------------
+
+int parse(const char* l, tint* count, tint check) {
+    // Keep a free slot after the one filled now.
+    if (*count + 1 >= maxmagic) {
+        if constexpr (target::sixteen_bit) {
+            return failed(check, "magic file too large.");
+        } else {
+            // The room is counted only once the block has grown, so after a failure
+            // the table stays valid and the next line tries again.
+            tint room = maxmagic + 20;
+            void* grown = std::realloc(magic, sizeof(magic_entry) * static_cast<std::size_t>(room));
+            if (!grown) return failed(check, "Out of memory.");
+            magic = static_cast<magic_entry*>(grown);
+            maxmagic = room;
+        }
+    }
+
+    // Fields the line does not set (the value of an 'x' test, the indirect part of a
+    // direct offset) stay zero, so no reader ever meets stale bytes.
+    magic_entry* m = &magic[*count];
+    std::memset(m, 0, sizeof *m);
+
+    while (*l == '>') {
+        ++l;
+        ++m->level;
+    }
+    // Only a continuation line may have an indirect offset.
+    if (m->level != 0 && *l == '(') {
+        ++l;
+        m->offset_flags |= OFF_INDIRECT;
+    }
+
+    const char* t;
+    std::int32_t offset = strtol32(l, &t);
+    if (t == l) magwarn("offset %s invalid", l);
+    l = t;
+    // The 16-bit platform holds offsets in its int.
+    if constexpr (target::sixteen_bit) offset = static_cast<std::int16_t>(offset);
+    m->offset = offset;
+
+    if (m->offset_flags & OFF_INDIRECT) {
+        m->indirect_type = LONG;
+        m->indirect_delta = 0;
+        if (*l == '.') {
+            ++l;
+            switch (*l) {
+            case 'b': m->indirect_type = BYTE; break;
+            case 's': m->indirect_type = SHORT; break;
+            case 'l': m->indirect_type = LONG; break;
+            // At the line's end there is no letter to name; the missing ')' is reported.
+            case '\0': break;
+            default: magwarn("indirect offset type %c invalid", *l); break;
+            }
+            if (*l) ++l;
+        }
+        char sign = 0;
+        if (*l == '+' || *l == '-') sign = *l++;
+        if (is_digit(*l)) {
+            // Starts at a digit, so it is not negative and can be negated.
+            m->indirect_delta = strtol32(l, &l);
+            if (sign == '-') m->indirect_delta = -m->indirect_delta;
+        }
+        if (*l != ')') magwarn("missing ')' in indirect offset");
+        if (*l) ++l;
+    }
+
+    while (is_digit(*l)) ++l;
+    l = skip_space(l);
+
+    // Keywords match as prefixes, in this order: "bytes" is "byte" and leaves the 's'.
+    static const struct {
+        const char* word;
+        std::int8_t code;
+    } types[] = {
+        {"byte", BYTE},     {"short", SHORT},     {"long", LONG},      {"string", STRING},
+        {"date", DATE},     {"beshort", BESHORT}, {"belong", BELONG},  {"bedate", BEDATE},
+        {"leshort", LESHORT}, {"lelong", LELONG}, {"ledate", LEDATE},
+    };
+    for (const auto& k : types) {
+        std::size_t n = std::strlen(k.word);
+        if (std::strncmp(l, k.word, n) == 0) {
+            m->type = k.code;
+            l += n;
+            break;
+        }
+    }
+    if (m->type == 0) {
+        magwarn("type %s invalid", l);
+        return -1;
+    }
+
+    // A mask stands right after the keyword; after whitespace an '&' is a relation.
+    if (*l == '&') {
+        ++l;
+        m->mask = strtol32(l, &l);
+    }
+    l = skip_space(l);
+
+    bool has_value = true;
+    switch (*l) {
+    case '<':
+    case '=':
+    case '>':
+    case '&':
+    case '^': m->relation = static_cast<std::uint8_t>(*l++); break;
+    case '!':
+        // A string test has no '!': the character begins its value.
+        if (m->type == STRING) {
+            m->relation = '=';
+        } else {
+            m->relation = '!';
+            ++l;
+        }
+        break;
+    case 'x':
+        if (is_space(l[1])) {
+            m->relation = 'x';
+            ++l;
+            has_value = false;
+            break;
+        }
+        [[fallthrough]];
+    default: m->relation = '='; break;
+    }
+
+    if (has_value) {
+        l = skip_space(l);
+        getvalue(m, &l);
+    }
+    l = skip_space(l);
+
+    if (*l == '\b') {
+        ++l;
+        m->no_space = 1;
+    } else if (l[0] == '\\' && l[1] == 'b') {
+        l += 2;
+        m->no_space = 1;
+    }
+
+    std::size_t n = 0;
+    while (n < max_desc && l[n]) ++n;
+    char* desc = static_cast<char*>(std::malloc(n + 1));
+    if (!desc) return failed(check, "Out of memory.");
+    std::memcpy(desc, l, n);
+    desc[n] = '\0';
+    m->desc = desc;
+
+    if (check) mdump(m);
+    ++*count;
     return 0;
 }
+
+int getvalue(magic_entry* m, const char** p) {
+    switch (m->type) {
+    case STRING: {
+        tint slen = 0;
+        *p = getstr(*p, m->value.s, sizeof m->value.s, &slen);
+        m->value_length = static_cast<std::int8_t>(slen);
+        break;
+    }
+    case BYTE: m->value.l = static_cast<std::int8_t>(strtol32(*p, p)); break;
+    case SHORT:
+    case BESHORT:
+    case LESHORT: m->value.l = static_cast<std::int16_t>(strtol32(*p, p)); break;
+    default: {
+        // The 32-bit types take their sign first and read the digits unsigned, so that
+        // 0xffffffff is -1 rather than saturated. The sign stays consumed even when no
+        // number follows it.
+        bool negative = **p == '-';
+        if (**p == '-' || **p == '+') ++*p;
+        std::uint32_t v = strtoul32(*p, p);
+        m->value.l = static_cast<std::int32_t>(negative ? 0u - v : v);
+        break;
+    }
+    }
+    return 0;
+}
+
+const char* getstr(const char* s, char* p, int plen, tint* slen) {
+    const char* const origs = s;
+    char* const start = p;
+    char* const pmax = p + plen - 1;  // room for the NUL
+    while (*s) {
+        char c = *s++;
+        if (is_space(c)) break;
+        if (p >= pmax) {
+            std::fprintf(stderr, "String too long: %s\n", origs);
+            break;
+        }
+        if (c != '\\') {
+            *p++ = c;
+            continue;
+        }
+        if (!*s) break;  // a backslash at the line's end stores nothing
+        c = *s++;
+        int val;
+        switch (c) {
+        case 'n': val = '\n'; break;
+        case 'r': val = '\r'; break;
+        case 'b': val = '\b'; break;
+        case 't': val = '\t'; break;
+        case 'f': val = '\f'; break;
+        case 'v': val = '\v'; break;
+        case '0':
+        case '1':
+        case '2':
+        case '3':
+        case '4':
+        case '5':
+        case '6':
+        case '7':
+            val = c - '0';
+            for (int i = 0; i < 2 && is_octal(*s); ++i) val = val * 8 + (*s++ - '0');
+            break;
+        case 'x':
+            if (hextoint(*s) < 0) {
+                val = 'x';
+                break;
+            }
+            val = 0;
+            for (int i = 0, d; i < 3 && (d = hextoint(*s)) >= 0; ++i, ++s)
+                val = val * 16 + d;
+            break;
+        default: val = static_cast<unsigned char>(c); break;
+        }
+        *p++ = static_cast<char>(val & 0xff);
+    }
+    *p = '\0';
+    *slen = static_cast<tint>(p - start);
+    return s;
+}
+
+int hextoint(int c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// ---- Numbers ---------------------------------------------------------------------------
+
+// The host's long is 64 bits wide, so the library's strtol would neither saturate nor
+// wrap where the 32-bit platforms do. The magnitude is kept in 64 bits and capped just
+// above the 32-bit range, which is enough for both readings to see an overflow.
+struct number {
+    bool negative;
+    std::uint64_t magnitude;  // at most 2^32
+};
+
+static constexpr std::uint64_t magnitude_cap = std::uint64_t{1} << 32;
+
+// Whitespace, a sign, then "0x" and hexadecimal digits, '0' and octal digits, or
+// decimal digits. "0x" without a hexadecimal digit is no number at all.
+static const char* scan_number(const char* s, number& n) {
+    const char* p = skip_space(s);
+    n.negative = *p == '-';
+    if (*p == '+' || *p == '-') ++p;
+    int base = 10;
+    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
+        if (hextoint(p[2]) < 0) return nullptr;
+        base = 16;
+        p += 2;
+    } else if (p[0] == '0') {
+        base = 8;
+    } else if (!is_digit(*p)) {
+        return nullptr;
+    }
+    n.magnitude = 0;
+    for (int d; (d = hextoint(*p)) >= 0 && d < base; ++p) {
+        n.magnitude = n.magnitude * static_cast<unsigned>(base) + static_cast<unsigned>(d);
+        if (n.magnitude > magnitude_cap) n.magnitude = magnitude_cap;
+    }
+    return p;
+}
+
+std::int32_t strtol32(const char* s, const char** end) {
+    number n;
+    const char* p = scan_number(s, n);
+    *end = p ? p : s;
+    if (!p) return 0;
+    if (!n.negative)
+        return n.magnitude > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(n.magnitude);
+    if (n.magnitude > std::uint64_t{INT32_MAX} + 1) return INT32_MIN;
+    return static_cast<std::int32_t>(-static_cast<std::int64_t>(n.magnitude));
+}
+
+// As strtoul: an overflow gives the largest value whatever the sign, and a '-' negates
+// modulo 2^32.
+std::uint32_t strtoul32(const char* s, const char** end) {
+    number n;
+    const char* p = scan_number(s, n);
+    *end = p ? p : s;
+    if (!p) return 0;
+    if (n.magnitude > UINT32_MAX) return UINT32_MAX;
+    auto v = static_cast<std::uint32_t>(n.magnitude);
+    return n.negative ? 0u - v : v;
+}
+
+// ---- Listing ---------------------------------------------------------------------------
 
 void showstr(const char* s) {
     for (; *s; ++s) {
@@ -40,6 +391,14 @@ void showstr(const char* s) {
         }
     }
     std::putchar('\t');
+}
+
+void apprentice_reset() {
+    for (tint i = 0; i < nmagic; ++i) std::free(const_cast<char*>(magic[i].desc));
+    std::free(magic);
+    magic = nullptr;
+    nmagic = 0;
+    maxmagic = 0;
 }
 
 }  // namespace file

@@ -1,2 +1,156 @@
-// compress - compress-format data and their outside decompressor.
+// compress - data in the compress format, and their decompression by the outside
+// program `compress`: through pipes, or through temporary files where the platform
+// cannot run a child alongside the program.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <string>
+
 #include "file.h"
+
+namespace file {
+
+tint is_compress(const unsigned char* buf, tint* block) {
+    // Each byte is read only when the ones before it matched, so the NUL after short
+    // data keeps every read inside the buffer.
+    if (buf[0] != 0x1f || buf[1] != 0x9d) return 0;
+    *block = static_cast<tint>(buf[2] & 0x80);
+    return static_cast<tint>(buf[2] & 0x1f);
+}
+
+// Room for the decompressed bytes: never more than the compressed ones, and a NUL.
+static unsigned char* new_buffer(tint nbytes) {
+    auto* newbuf = new (std::nothrow) unsigned char[static_cast<std::size_t>(nbytes) + 1];
+    if (!newbuf) error("out of memory.\n");
+    return newbuf;
+}
+
+// The decompressor's arguments. The pipe variant adds "-d" to the "-c" that the
+// name "uncompress" implies: a compress that does not take its mode from its name
+// (Debian's) would otherwise compress the data once more.
+static const char* const pipe_argv[] = {"uncompress", "-d", "-c", nullptr};
+
+// Writes all of the data into one pipe before the decompressor starts, then reads its
+// output (and its complaints, on standard error) from a second pipe while it runs.
+[[maybe_unused]] static tint uncompress_pipe(const unsigned char* buf, unsigned char** newbuf,
+                                             tint nbytes) {
+    constexpr unsigned pipe_size = 8192;  // holds the largest data whole
+    int in[2], out[2];
+    if (!make_pipe(in, pipe_size)) error("cannot create pipe (%s).\n", std::strerror(errno));
+    if (!make_pipe(out, pipe_size)) error("cannot create pipe (%s).\n", std::strerror(errno));
+    set_binary(in[1]);
+    set_binary(out[0]);
+
+    long written = write_handle(in[1], reinterpret_cast<const char*>(buf), static_cast<std::size_t>(nbytes));
+    if (written != nbytes) error("write failed (%s).\n", std::strerror(errno));
+    close_handle(in[1]);
+
+    int saved[3];
+    for (int h = 0; h < 3; ++h) saved[h] = dup_handle(h);
+    dup2_handle(in[0], 0);
+    dup2_handle(out[1], 1);
+    dup2_handle(out[1], 2);
+    close_handle(in[0]);
+    close_handle(out[1]);
+
+    long child = spawn("compress", pipe_argv, false);
+    int spawn_error = errno;
+
+    // Nothing is printed until the standard handles are the program's own again. A
+    // handle that was closed before is closed again, so that no copy of the output
+    // pipe's write end stays here and the reads below see its end.
+    for (int h = 0; h < 3; ++h) {
+        if (saved[h] >= 0) {
+            dup2_handle(saved[h], h);
+            close_handle(saved[h]);
+        } else {
+            close_handle(h);
+        }
+    }
+    if (child < 0) error("could not execute `uncompress' (%s).\n", std::strerror(spawn_error));
+
+    *newbuf = new_buffer(nbytes);
+    // One read: what it delivers is the decompressed data, however much more follows.
+    // A read that meets the end at once sets no error code; the message then carries
+    // the text of "no error" rather than that of some earlier, unrelated failure.
+    errno = 0;
+    long got = read_handle(out[0], *newbuf, static_cast<std::size_t>(nbytes));
+    if (got <= 0) {
+        int err = errno;
+        delete[] *newbuf;
+        error("read failed (%s).\n", std::strerror(err));
+    }
+    (*newbuf)[got] = '\0';
+
+    // The rest is read and dropped, so that the decompressor never waits on a full pipe.
+    unsigned char scratch[256];
+    while (read_handle(out[0], scratch, sizeof scratch) > 0) {
+    }
+    close_handle(out[0]);
+    wait_child(child);
+    return static_cast<tint>(got);
+}
+
+// The compressed data go to a new file "<name>.Z" that the decompressor replaces by
+// "<name>". Both are removed on every path once made; a ".Z" file that existed
+// already belongs to someone else and is left alone.
+[[maybe_unused]] static tint uncompress_files(const unsigned char* buf, unsigned char** newbuf,
+                                              tint nbytes) {
+    std::string name = temp_name("./", "tmp");
+    if (name.empty()) error("cannot create temporary file (%s).\n", std::strerror(errno));
+    std::string zname = name + ".Z";
+
+    int fd = create_exclusive(zname.c_str());
+    if (fd < 0) error("cannot open tmp file %s (%s).\n", zname.c_str(), std::strerror(errno));
+    long written = write_handle(fd, reinterpret_cast<const char*>(buf), static_cast<std::size_t>(nbytes));
+    int err = errno;
+    close_handle(fd);
+    if (written != nbytes) {
+        std::remove(zname.c_str());
+        error("write failed (%s).\n", std::strerror(err));
+    }
+
+    const char* const argv[] = {"compress", "-d", zname.c_str(), nullptr};
+    long status = spawn("compress", argv, true);
+    err = errno;
+    if (status != 0) {
+        // A decompressor that failed half-way may have left part of its output.
+        std::remove(zname.c_str());
+        std::remove(name.c_str());
+        if (status < 0) error("could not execute `uncompress' (%s).\n", std::strerror(err));
+        error("uncompress has failed on `%s'.\n", zname.c_str());
+    }
+    // Should the decompressor have kept its input, it must not stay behind either.
+    std::remove(zname.c_str());
+
+    *newbuf = new_buffer(nbytes);
+    fd = open_read(name.c_str());
+    if (fd < 0) {
+        err = errno;
+        delete[] *newbuf;
+        std::remove(name.c_str());
+        error("cannot open tmp file %s (%s).\n", name.c_str(), std::strerror(err));
+    }
+    set_binary(fd);
+    errno = 0;
+    long got = read_handle(fd, *newbuf, static_cast<std::size_t>(nbytes));
+    err = errno;
+    close_handle(fd);
+    std::remove(name.c_str());
+    if (got <= 0) {
+        delete[] *newbuf;
+        error("read failed (%s).\n", std::strerror(err));
+    }
+    (*newbuf)[got] = '\0';
+    return static_cast<tint>(got);
+}
+
+tint uncompress(const unsigned char* buf, unsigned char** newbuf, tint nbytes) {
+    if constexpr (target::decompress_via_files)
+        return uncompress_files(buf, newbuf, nbytes);
+    else
+        return uncompress_pipe(buf, newbuf, nbytes);
+}
+
+}  // namespace file

@@ -119,8 +119,9 @@ int ascmagic(unsigned char* buf, tint nbytes);
 int is_tar(const unsigned char* buf, tint nbytes);
 // The maximum code width of compress-format data (its block flag into `block`), or 0.
 tint is_compress(const unsigned char* buf, tint* block);
-// Decompresses `buf` through the outside program into a new buffer for the caller to
-// free; its byte count, at least 1 and at most `nbytes`. Every failure is fatal.
+// Decompresses `buf` through the outside program into a new buffer (new[]) for the
+// caller to delete[]; its byte count, at least 1 and at most `nbytes`, a NUL after them.
+// Every failure is fatal.
 tint uncompress(const unsigned char* buf, unsigned char** newbuf, tint nbytes);
 
 }  // namespace file

@@ -43,8 +43,9 @@ int open_read(const char* name);
 void set_binary(int handle);
 long read_handle(int handle, void* buf, std::size_t n);
 void close_handle(int handle);
-// Writes straight to a handle, unbuffered; the result is not examined.
-void write_handle(int handle, const char* text, std::size_t n);
+// Writes straight to a handle, unbuffered, until all is written or a write fails:
+// the count written, or -1 when the first write fails.
+long write_handle(int handle, const char* text, std::size_t n);
 
 // Puts back the access and modification times of a status record; ignores failure.
 void set_times(const char* name, const file_status& st);
@@ -66,9 +67,11 @@ std::vector<bool> quoted_arguments();
 std::vector<std::string> wildcard_matches(const std::string& dir, const std::string& name);
 
 // The decompressor's needs: pipes that children do not inherit, duplicated handles,
-// and starting a program found along PATH.
+// and starting a program found along PATH. Pipe ends and duplicates are never 0, 1
+// or 2, so that they cannot take the place of a standard handle that was closed.
+// A pipe holds at least `size` bytes (a write of that many never waits for a reader).
 bool make_pipe(int handles[2], unsigned size);
-int dup_handle(int handle);
+int dup_handle(int handle);   // not inherited by children
 int dup2_handle(int from, int to);
 // Starts `program` with `argv` (null-terminated). Without waiting: the child's id, or
 // -1 when it could not be started. Waiting: its exit status, or -1 likewise.

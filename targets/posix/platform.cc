@@ -54,14 +54,18 @@ long read_handle(int handle, void* buf, std::size_t n) {
 
 void close_handle(int handle) { close(handle); }
 
-void write_handle(int handle, const char* text, std::size_t n) {
+long write_handle(int handle, const char* text, std::size_t n) {
+    long done = 0;
     while (n > 0) {
         ssize_t w = write(handle, text, n);
         if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) return;
+        if (w < 0 && done == 0) return -1;
+        if (w <= 0) break;
         text += w;
         n -= static_cast<std::size_t>(w);
+        done += w;
     }
+    return done;
 }
 
 void set_times(const char* name, const file_status& st) {
@@ -98,13 +102,43 @@ std::vector<std::string> wildcard_matches(const std::string& dir, const std::str
     return found;
 }
 
+// A handle of 0, 1 or 2 moved above them; -1 stays -1.
+static int above_standard(int handle) {
+    if (handle < 0 || handle > 2) return handle;
+    int moved = fcntl(handle, F_DUPFD_CLOEXEC, 3);
+    int err = errno;
+    close(handle);
+    errno = err;
+    return moved;
+}
+
 bool make_pipe(int handles[2], unsigned size) {
-    if (pipe2(handles, O_CLOEXEC) != 0) return false;
-    fcntl(handles[0], F_SETPIPE_SZ, static_cast<int>(size));  // a request; the kernel may round it
+    int h[2];
+    if (pipe2(h, O_CLOEXEC) != 0) return false;
+    h[0] = above_standard(h[0]);
+    h[1] = above_standard(h[1]);
+    int err = errno;
+    // The kernel rounds the size up to whole pages. A pipe that it will not make large
+    // enough is refused: a writer that fills it before starting the reader would wait
+    // forever.
+    int got = -1;
+    if (h[0] >= 0 && h[1] >= 0) {
+        got = fcntl(h[0], F_SETPIPE_SZ, static_cast<int>(size));
+        err = errno;
+        if (got < 0) got = fcntl(h[0], F_GETPIPE_SZ);
+    }
+    if (got < static_cast<int>(size)) {
+        if (h[0] >= 0) close(h[0]);
+        if (h[1] >= 0) close(h[1]);
+        errno = err;
+        return false;
+    }
+    handles[0] = h[0];
+    handles[1] = h[1];
     return true;
 }
 
-int dup_handle(int handle) { return fcntl(handle, F_DUPFD_CLOEXEC, 0); }
+int dup_handle(int handle) { return fcntl(handle, F_DUPFD_CLOEXEC, 3); }
 
 int dup2_handle(int from, int to) { return dup2(from, to); }
 

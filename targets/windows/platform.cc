@@ -8,6 +8,7 @@
 #include <process.h>
 #include <sys/stat.h>
 #include <sys/utime.h>
+#include <winsock2.h>
 #include <windows.h>
 
 namespace file {
@@ -44,13 +45,17 @@ long read_handle(int handle, void* buf, std::size_t n) {
 
 void close_handle(int handle) { _close(handle); }
 
-void write_handle(int handle, const char* text, std::size_t n) {
+long write_handle(int handle, const char* text, std::size_t n) {
+    long done = 0;
     while (n > 0) {
         int w = _write(handle, text, static_cast<unsigned>(n));
-        if (w <= 0) return;
+        if (w < 0 && done == 0) return -1;
+        if (w <= 0) break;
         text += w;
         n -= static_cast<std::size_t>(w);
+        done += w;
     }
+    return done;
 }
 
 void set_times(const char* name, const file_status& st) {
@@ -122,11 +127,109 @@ std::vector<std::string> wildcard_matches(const std::string& dir, const std::str
     return found;
 }
 
-bool make_pipe(int handles[2], unsigned size) {
-    return _pipe(handles, size, _O_BINARY | _O_NOINHERIT) == 0;
+// A handle of 0, 1 or 2 moved above them (the runtime hands out the lowest free
+// number); -1 stays -1.
+static int above_standard(int handle) {
+    if (handle < 0 || handle > 2) return handle;
+    int moved = above_standard(_dup(handle));
+    int err = errno;
+    _close(handle);
+    errno = err;
+    return moved;
 }
 
-int dup_handle(int handle) { return _dup(handle); }
+// Under wine a pipe is an object of wine's own server, and a Unix program (such as
+// the decompressor found along the Windows path) cannot be handed one: it would read
+// and write /dev/null. A connected pair of loopback sockets is backed by a Unix
+// descriptor and can be. (Wine passes a Unix program our standard input and output
+// only; its standard error stays wine's own.) On Windows itself the pipe is a pipe.
+static bool under_wine() {
+    static const bool wine =
+        GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
+    return wine;
+}
+
+// A socket that is neither overlapped nor inherited, so that plain reads and writes
+// of the C runtime work on it.
+static SOCKET plain_socket() {
+    SOCKET s = WSASocketW(AF_INET, SOCK_STREAM, IPPROTO_TCP, nullptr, 0, 0);
+    if (s != INVALID_SOCKET) SetHandleInformation(reinterpret_cast<HANDLE>(s), HANDLE_FLAG_INHERIT, 0);
+    return s;
+}
+
+// Raises a socket's buffer to `size`, never lowers it. Wine's sockets are
+// non-blocking underneath: a Unix program that writes into a full one fails, so they
+// keep their large default buffers.
+static void at_least(SOCKET s, int option, unsigned size) {
+    int have = 0, len = sizeof have;
+    int want = static_cast<int>(size);
+    if (getsockopt(s, SOL_SOCKET, option, reinterpret_cast<char*>(&have), &len) != 0 || have < want)
+        setsockopt(s, SOL_SOCKET, option, reinterpret_cast<const char*>(&want), sizeof want);
+}
+
+// handles[0] reads what handles[1] writes; each socket buffers at least `size` bytes.
+static bool socket_pipe(int handles[2], unsigned size) {
+    static const bool started = [] {
+        WSADATA d;
+        return WSAStartup(MAKEWORD(2, 2), &d) == 0;
+    }();
+    SOCKET listener = started ? plain_socket() : INVALID_SOCKET;
+    SOCKET ends[2] = {INVALID_SOCKET, INVALID_SOCKET};
+    sockaddr_in addr = {};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    int len = sizeof addr;
+    auto* a = reinterpret_cast<sockaddr*>(&addr);
+    bool ok = listener != INVALID_SOCKET && bind(listener, a, sizeof addr) == 0 &&
+              listen(listener, 1) == 0 && getsockname(listener, a, &len) == 0 &&
+              (ends[1] = plain_socket()) != INVALID_SOCKET && connect(ends[1], a, sizeof addr) == 0 &&
+              (ends[0] = accept(listener, nullptr, nullptr)) != INVALID_SOCKET;
+    if (listener != INVALID_SOCKET) closesocket(listener);
+    if (ok) {
+        SetHandleInformation(reinterpret_cast<HANDLE>(ends[0]), HANDLE_FLAG_INHERIT, 0);
+        at_least(ends[0], SO_RCVBUF, size);
+        at_least(ends[1], SO_SNDBUF, size);
+        handles[0] = _open_osfhandle(static_cast<intptr_t>(ends[0]), _O_BINARY);
+        if (handles[0] >= 0) {
+            ends[0] = INVALID_SOCKET;  // the runtime's handle owns it now
+            handles[1] = _open_osfhandle(static_cast<intptr_t>(ends[1]), _O_BINARY);
+            if (handles[1] >= 0) ends[1] = INVALID_SOCKET;
+            else _close(handles[0]);
+        }
+        ok = handles[0] >= 0 && handles[1] >= 0;
+    }
+    if (!ok) {
+        for (SOCKET s : ends)
+            if (s != INVALID_SOCKET) closesocket(s);
+        errno = EIO;
+    }
+    return ok;
+}
+
+bool make_pipe(int handles[2], unsigned size) {
+    int h[2];
+    if (under_wine() ? !socket_pipe(h, size) : _pipe(h, size, _O_BINARY | _O_NOINHERIT) != 0)
+        return false;
+    h[0] = above_standard(h[0]);
+    h[1] = above_standard(h[1]);
+    if (h[0] < 0 || h[1] < 0) {
+        int err = errno;
+        if (h[0] >= 0) _close(h[0]);
+        if (h[1] >= 0) _close(h[1]);
+        errno = err;
+        return false;
+    }
+    handles[0] = h[0];
+    handles[1] = h[1];
+    return true;
+}
+
+// Not inherited, so that a child holds no copy of a saved standard handle.
+int dup_handle(int handle) {
+    int h = above_standard(_dup(handle));
+    if (h >= 0) SetHandleInformation(reinterpret_cast<HANDLE>(_get_osfhandle(h)), HANDLE_FLAG_INHERIT, 0);
+    return h;
+}
 
 int dup2_handle(int from, int to) { return _dup2(from, to); }
 
@@ -135,8 +238,11 @@ long spawn(const char* program, const char* const argv[], bool wait) {
     return r == -1 ? -1 : static_cast<long>(r);
 }
 
+// Under wine a Unix child has no process handle (0): nothing can wait for it, and the
+// caller has read its output to the end before it gets here.
 void wait_child(long child) {
     int status;
+    if (child == 0) return;
     _cwait(&status, static_cast<intptr_t>(child), 0);
 }
 

@@ -126,6 +126,7 @@ class Case:
     unset: list = dataclasses.field(default_factory=list)
     timeout: int = 60
     check: typing.Optional[typing.Callable] = None
+    prelude: typing.Optional[str] = None     # shell commands run just before the program, in its process
 
     def concerns(self, build):
         return build.name in self.builds

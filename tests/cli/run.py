@@ -100,6 +100,9 @@ def run_case(case, build):
             command = [str(binary)]
         args = [a.format(**case.fields(build, work)) if isinstance(a, str) else a for a in case.args]
         command += args
+        if case.prelude:
+            # The shell execs the program, which so keeps the shell's process id ($$).
+            command = ["/bin/sh", "-c", case.prelude + '\nexec "$@"', "sh"] + command
         if as_nobody:
             command = ["setpriv", "--reuid=%d" % NOBODY[0], "--regid=%d" % NOBODY[1],
                        "--clear-groups", "--"] + command

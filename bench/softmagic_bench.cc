@@ -1,0 +1,93 @@
+// The cost of matching one data block against a table of 1,000 top-level groups,
+// per block, and of formatting one description.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "softmagic.h"
+
+using namespace file;
+
+namespace {
+
+magic_entry entry(int level, std::int32_t offset, std::int8_t type, char relation, std::int32_t value) {
+    magic_entry m{};
+    m.level = static_cast<std::int16_t>(level);
+    m.offset = offset;
+    m.type = type;
+    m.relation = static_cast<std::uint8_t>(relation);
+    m.value.l = value;
+    m.desc = "";
+    return m;
+}
+
+// 1,000 groups of a mix of types at offsets spread over the block, each with two
+// continuations; none of their level-0 tests holds on the block unless `last_holds`
+// makes the final group hold (its descriptions are empty, so nothing is printed).
+std::vector<magic_entry> table(bool last_holds) {
+    std::vector<magic_entry> t;
+    for (int g = 0; g < 1000; ++g) {
+        std::int32_t offset = (g * 37) % 5000;
+        magic_entry m;
+        switch (g % 5) {
+        case 0: {
+            m = entry(0, offset, STRING, '=', 0);
+            std::string s = "MAGIC" + std::to_string(g);
+            std::memcpy(m.value.s, s.data(), s.size());
+            m.value_length = static_cast<std::int8_t>(s.size());
+            break;
+        }
+        case 1: m = entry(0, offset, BELONG, '=', 0x7f454c46 + g); break;
+        case 2: m = entry(0, offset, LESHORT, '=', 0x5a4d + g); break;
+        case 3: m = entry(0, offset, BYTE, '>', 126); break;
+        default:
+            m = entry(0, offset, LELONG, '=', g);
+            m.mask = 0x7fff0000;
+            break;
+        }
+        t.push_back(m);
+        t.push_back(entry(1, offset + 4, BYTE, 'x', 0));
+        t.push_back(entry(2, offset + 8, BESHORT, '>', 0));
+    }
+    if (last_holds) t[t.size() - 3] = entry(0, 0, BYTE, 'x', 0);
+    return t;
+}
+
+// A block whose bytes are never 127, so no BYTE > 126 test holds.
+std::vector<unsigned char> block() {
+    std::vector<unsigned char> b(max_data + 1);
+    unsigned x = 12345;
+    for (int i = 0; i < max_data; ++i) {
+        x = x * 1103515245 + 12345;
+        b[i] = static_cast<unsigned char>((x >> 16) % 127);
+    }
+    b[max_data] = 0;
+    return b;
+}
+
+void run(benchmark::State& state, bool last_holds) {
+    std::vector<magic_entry> t = table(last_holds);
+    std::vector<unsigned char> b = block();
+    magic = t.data();
+    nmagic = static_cast<tint>(t.size());
+    for (auto _ : state) benchmark::DoNotOptimize(softmagic(b.data(), max_data));
+    if (softmagic(b.data(), max_data) != (last_holds ? 1 : 0)) state.SkipWithError("unexpected result");
+    magic = nullptr;
+    nmagic = 0;
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_SoftmagicNoGroupHolds(benchmark::State& state) { run(state, false); }
+void BM_SoftmagicLastGroupHolds(benchmark::State& state) { run(state, true); }
+BENCHMARK(BM_SoftmagicNoGroupHolds);
+BENCHMARK(BM_SoftmagicLastGroupHolds);
+
+void BM_FormatDescription(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(format_desc("version %d, %-8.4x kind", {false, 1234567, {}}));
+}
+BENCHMARK(BM_FormatDescription);
+
+}  // namespace
