@@ -231,9 +231,6 @@ SAMPLES = [
     Sample("av-adts-mpeg2", b"\xff\xf9\x4c\x40\x37\x1f\xfc" + b"\0" * 8, "MPEG ADTS, AAC, v2 LC, 48 kHz, monaural"),
     Sample("av-mp3", b"\xff\xfb\x90\x44" + b"\0" * 32, "MPEG ADTS, layer III, v1, 128 kbps, 44.1 kHz, JntStereo"),
     Sample("av-mp2", b"\xff\xfd\x80\x04" + b"\0" * 32, "MPEG ADTS, layer II, v1, 128 kbps, 44.1 kHz, Stereo"),
-    Sample("av-mp1-44k", b"\xff\xff\x90\x00" + b"\0" * 32, "MPEG ADTS, layer I, v1, 288 kbps, 44.1 kHz, Stereo"),
-    Sample("av-mp1-48k", b"\xff\xff\xa4\x40" + b"\0" * 32, "MPEG ADTS, layer I, v1, 320 kbps, 48 kHz, JntStereo"),
-    Sample("av-mp1-32k", b"\xff\xff\x18\xc4" + b"\0" * 32, "MPEG ADTS, layer I, v1, 32 kbps, 32 kHz, Monaural"),
     Sample("av-mp3-v2", b"\xff\xf3\x84\x64" + b"\0" * 32, "MPEG ADTS, layer III, v2, 64 kbps, 24 kHz, JntStereo"),
     Sample("av-mp2-v2", b"\xff\xf5\xe8\x80" + b"\0" * 32, "MPEG ADTS, layer II, v2, 160 kbps, 16 kHz, 2x Monaural"),
     Sample("av-mp1-v2", b"\xff\xf7\x20\xc0" + b"\0" * 32, "MPEG ADTS, layer I, v2, 48 kbps, 22.05 kHz, Monaural"),
@@ -316,4 +313,28 @@ SAMPLES = [
     Sample("av-bink2", b"KB2j" + le32(1000), "Bink Video 2, revision j"),
     Sample("av-smacker2", b"SMK2" + le32(320) + le32(200) + le32(100), "Smacker video, version 2, 320 x 200"),
     Sample("av-smacker4", b"SMK4" + le32(640) + le32(480) + le32(100), "Smacker video, version 4, 640 x 480"),
+] + [
+    # MPEG-1 layer I: a frame for every group (sampling frequency and range of bit
+    # rates), and headers with a free-format bit rate or a reserved sampling
+    # frequency (as in runs of 0xff, or 0xffff and zeros), which none may take.
+    Sample("av-mp1-%02x%02x" % (b2, b3), b"\xff\xff" + bytes([b2, b3]) + b"\0" * 32,
+           "MPEG ADTS, layer I, v1, " + desc)
+    for b2, b3, desc in [
+        (0x10, 0x00, "32 kbps, 44.1 kHz, Stereo"),
+        (0x14, 0x40, "32 kbps, 48 kHz, JntStereo"),
+        (0x18, 0xc4, "32 kbps, 32 kHz, Monaural"),
+        (0x20, 0x80, "64 kbps, 44.1 kHz, 2x Monaural"),
+        (0x34, 0x00, "96 kbps, 48 kHz, Stereo"),
+        (0x38, 0x00, "96 kbps, 32 kHz, Stereo"),
+        (0x70, 0x00, "224 kbps, 44.1 kHz, Stereo"),
+        (0x44, 0x00, "128 kbps, 48 kHz, Stereo"),
+        (0x58, 0x00, "160 kbps, 32 kHz, Stereo"),
+        (0x90, 0x00, "288 kbps, 44.1 kHz, Stereo"),
+        (0xa4, 0x40, "320 kbps, 48 kHz, JntStereo"),
+        (0xe8, 0xc0, "448 kbps, 32 kHz, Monaural"),
+    ]
+] + [
+    Sample("av-not-mp1-%s" % name, data, "data")
+    for name, data in [("free-format", b"\xff\xff\x08\x00" + b"\0" * 28),
+                       ("reserved-rate", b"\xff\xff\xfc\x00" + b"\0" * 28)]
 ]
