@@ -179,6 +179,7 @@ SAMPLES = [
            "Audio file with ID3 version 2.3.0, contains: MPEG ADTS, layer III, v1"),
     Sample("av-id3-flac", b"ID3\x04\0\0\0\0\0\x0a" + b"\0" * 10 + b"fLaC\0\0\0\x22",
            "Audio file with ID3 version 2.4.0, contains: FLAC audio"),
+    Sample("av-id3-v22", b"ID3\x02\0\0\0\0\x10\0TT2\0\0\x05\0Song" + b"\0" * 16, "Audio file with ID3 version 2.2.0"),
     Sample("av-id3-large", b"ID3\x04\0\0\0\x06\x57\x0cTIT2" + b"\0" * 20, "Audio file with ID3 version 2.4.0"),
     Sample("av-voc", b"Creative Voice File\x1a\x1a\0\x0a\x01\x29\x11\x01\x02\0\0\xa6\0", 
            "Creative Labs voice data - version 1.10"),
