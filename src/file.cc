@@ -322,8 +322,21 @@ void unwrap(const char* namefile) {
 }
 
 // When the magic file named is not readable, the file of that name beside the
-// program's own executable, then along PATH and DPATH. Lives until the program ends.
+// program's own executable, then (host build) where an installed tree keeps it,
+// then along PATH and DPATH. Lives until the program ends.
 static std::string candidate;
+
+// <directory of the real executable>/../share/file/<name>, so that an installed tree
+// finds its database wherever it was put; "" when the location cannot be had, and in
+// the builds that keep their platform's search.
+static std::string installed_place(const char* name) {
+    if constexpr (!target::search_install_tree) return {};
+    std::string self = executable_path();
+    if (self.empty()) return {};
+    path_parts p = splitpath(self.c_str());
+    const std::string sep(1, target::dir_separator);
+    return p.drive + p.dir + ".." + sep + "share" + sep + "file" + sep + name;
+}
 
 static void locate_magic(const char* argv0) {
     if (readable(magicfile)) return;
@@ -333,6 +346,10 @@ static void locate_magic(const char* argv0) {
     if (self.drive.size() <= 2 && self.dir.size() <= 255 &&
         self.drive.size() + self.dir.size() + std::strlen(name) <= max_path)
         candidate = self.drive + self.dir + name;
+    if (candidate.empty() || !readable(candidate.c_str())) {
+        std::string installed = installed_place(name);
+        if (!installed.empty()) candidate = installed;
+    }
     if (candidate.empty() || !readable(candidate.c_str())) {
         candidate = searchenv(name, "PATH");
         if (candidate.empty()) candidate = searchenv(name, "DPATH");

@@ -50,6 +50,9 @@ long write_handle(int handle, const char* text, std::size_t n);
 // Puts back the access and modification times of a status record; ignores failure.
 void set_times(const char* name, const file_status& st);
 
+// The program's own executable, with links resolved; "" when it cannot be had.
+std::string executable_path();
+
 bool readable(const char* name);   // access test for reading
 bool exists(const char* name);     // existence test
 bool stdin_is_terminal();

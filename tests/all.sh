@@ -11,7 +11,7 @@ sudo=""
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq
 $sudo apt-get install -y -qq --no-install-recommends \
-    cmake make g++ clang python3 libgtest-dev libgmock-dev \
+    cmake make g++ clang python3 libgtest-dev libgmock-dev groff-base man-db \
     g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 ncompress >/dev/null
 
 jobs=$(nproc)

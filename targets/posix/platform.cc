@@ -77,6 +77,12 @@ void set_times(const char* name, const file_status& st) {
     utimensat(AT_FDCWD, name, ts, 0);
 }
 
+std::string executable_path() {
+    char buf[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    return n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
+}
+
 bool readable(const char* name) { return access(name, R_OK) == 0; }
 
 bool exists(const char* name) { return access(name, F_OK) == 0; }

@@ -65,6 +65,12 @@ void set_times(const char* name, const file_status& st) {
     _utime64(name, &t);
 }
 
+std::string executable_path() {
+    char buf[MAX_PATH + 1];
+    DWORD n = GetModuleFileNameA(nullptr, buf, sizeof buf);
+    return n > 0 && n < sizeof buf ? std::string(buf, n) : std::string();
+}
+
 bool readable(const char* name) { return _access(name, 4) == 0; }
 
 bool exists(const char* name) { return _access(name, 0) == 0; }

@@ -74,6 +74,16 @@ def shared_copy(build, cache={}):
     return cache[build.name]
 
 
+def difference(want, got, room=300):
+    """Both texts, or around their first difference when they are long."""
+    if len(want) <= room and len(got) <= room:
+        return "    want %r\n    got  %r" % (want, got)
+    at = next((i for i, (a, b) in enumerate(zip(want, got)) if a != b), min(len(want), len(got)))
+    start = max(0, at - room // 3)
+    return "    lengths %d and %d, first difference at byte %d\n    want ...%r...\n    got  ...%r..." % (
+        len(want), len(got), at, want[start:start + room], got[start:start + room])
+
+
 def run_case(case, build):
     """Runs one case on one build; returns None when it passed, else a report."""
     reason = case.skip_reason(build)
@@ -142,7 +152,7 @@ def run_case(case, build):
                 continue
             want = want.format(**fields).encode("latin-1") if isinstance(want, str) else want
             if got != want:
-                problems.append("%s:\n    want %r\n    got  %r" % (label, want, got))
+                problems.append("%s:\n%s" % (label, difference(want, got)))
         want_status = pick(case.status, build)
         if want_status is not None and proc.returncode != want_status:
             problems.append("status: want %d, got %d" % (want_status, proc.returncode))

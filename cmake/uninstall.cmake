@@ -1,0 +1,20 @@
+# Removes every file listed in MANIFEST (written by `cmake --install`), and the
+# database's own directory (share/file) once it is empty. Shared directories such as
+# bin/ or share/man/ stay, even when empty.
+if(NOT EXISTS ${MANIFEST})
+  message(FATAL_ERROR "Nothing to uninstall: ${MANIFEST} does not exist")
+endif()
+file(STRINGS ${MANIFEST} files)
+foreach(f IN LISTS files)
+  if(EXISTS ${f} OR IS_SYMLINK ${f})
+    message(STATUS "Removing ${f}")
+    file(REMOVE ${f})
+  endif()
+  get_filename_component(dir ${f} DIRECTORY)
+  get_filename_component(name ${dir} NAME)
+  file(GLOB left ${dir}/*)
+  if(name STREQUAL "file" AND IS_DIRECTORY ${dir} AND NOT left)
+    file(REMOVE ${dir})
+    file(REMOVE_RECURSE ${dir})
+  endif()
+endforeach()

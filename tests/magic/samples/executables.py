@@ -1,0 +1,203 @@
+"""Samples for magic/executables: headers of programs, objects and byte-code."""
+import struct
+
+from samplelib import Sample, at, be16, be32, le16, le32, pad
+
+
+def elf(cls, order, etype, machine, osabi=0, flags=0, extra=()):
+    """An ELF header (and `extra` pieces); cls 1/2, order 1 (LSB) or 2 (MSB)."""
+    e = "<" if order == 1 else ">"
+    ident = b"\x7fELF" + bytes([cls, order, 1, osabi]) + bytes(8)
+    if cls == 1:
+        head = ident + struct.pack(e + "HHIIIIIHHHHHH", etype, machine, 1, 0x8048000, 0, 0,
+                                   flags, 52, 32, 0, 40, 0, 0)
+    else:
+        head = ident + struct.pack(e + "HHIQQQIHHHHHH", etype, machine, 1, 0x401000, 0, 0,
+                                   flags, 64, 56, 0, 64, 0, 0)
+    return at(512, (0, head), *extra)
+
+
+def elf64_dynamic():
+    """x86-64 executable whose second program header is the interpreter."""
+    phdr = struct.pack("<II", 6, 4) + bytes(48) + struct.pack("<II", 3, 4) + bytes(48)
+    head = elf(2, 1, 2, 62)
+    return at(512, (0, head[:64]), (32, struct.pack("<Q", 64)), (64, phdr),
+              (0xb0, b"/lib64/ld-linux-x86-64.so.2\0"))
+
+
+def mz(newheader_at=0x80, size=1024, pieces=()):
+    """A DOS header whose pointer at 0x3c names `newheader_at`."""
+    return at(size, (0, b"MZ\x90\0\x03\0\0\0\x04\0\0\0\xff\xff"), (0x18, le16(0x40)),
+              (0x3c, le32(newheader_at)), *pieces)
+
+
+def pe(magic, machine, subsystem, characteristics=0x102, sections=4, cli=False, at_=0x80,
+       extra=()):
+    """A PE file: COFF header, optional header (PE32 or PE32+) and data directories."""
+    opt_size = 224 if magic == 0x10b else 240
+    coff = b"PE\0\0" + struct.pack("<HHIIIHH", machine, sections, 0x5f000000, 0, 0, opt_size,
+                                   characteristics)
+    opt = bytearray(opt_size)
+    opt[0:2] = le16(magic)
+    opt[68:70] = le16(subsystem)
+    dirs = 96 if magic == 0x10b else 112
+    opt[dirs - 4:dirs] = le32(16)
+    if cli:
+        opt[dirs + 14 * 8:dirs + 14 * 8 + 8] = struct.pack("<II", 0x2008, 0x48)
+    return mz(at_, 1024, [(at_, coff + bytes(opt))] + list(extra))
+
+
+def ne(target, flags=0):
+    return mz(0x80, 1024, [(0x80, b"NE\x05\x0a"), (0x80 + 0x0c, le16(flags)),
+                           (0x80 + 0x36, bytes([target]))])
+
+
+def macho(magic, order, cpu, subtype, filetype):
+    e = "<" if order == "le" else ">"
+    return pad(struct.pack(e + "7I", magic, cpu, subtype, filetype, 12, 1000, 0x85), 256)
+
+
+def pyc(magic, flags=0):
+    return pad(le16(magic) + b"\r\n" + le32(flags) + le32(0x65000000) + le32(100) + b"\xe3", 64)
+
+
+SAMPLES = [
+    # ELF: class, byte order, type, machine, ABI version, OS/ABI and flags.
+    Sample("executables-elf64-dyn", elf64_dynamic(),
+           "ELF 64-bit LSB executable, x86-64, version 1 (SYSV), dynamically linked"),
+    Sample("executables-elf32-arm", elf(1, 1, 2, 40, flags=0x05000400),
+           "ELF 32-bit LSB executable, ARM, EABI5, version 1 (SYSV)"),
+    Sample("executables-elf64-riscv", elf(2, 1, 1, 243, flags=0x5),
+           "ELF 64-bit LSB relocatable, RISC-V, RVC, double-float ABI, version 1 (SYSV)"),
+    Sample("executables-elf64-core", elf(2, 1, 4, 62, osabi=3),
+           "ELF 64-bit LSB core file, x86-64, version 1 (GNU/Linux)"),
+    Sample("executables-elf32-freebsd", elf(1, 1, 3, 3, osabi=9),
+           "ELF 32-bit LSB shared object, Intel 80386, version 1 (FreeBSD)"),
+    Sample("executables-elf32-mips-msb", elf(1, 2, 3, 8),
+           "ELF 32-bit MSB shared object, MIPS, version 1 (SYSV)"),
+    Sample("executables-elf64-ppc64-msb", elf(2, 2, 2, 21),
+           "ELF 64-bit MSB executable, 64-bit PowerPC, version 1 (SYSV)"),
+    Sample("executables-elf-proc-type", elf(1, 1, 0xff00, 0x9026),
+           "ELF 32-bit LSB processor-specific, Alpha, version 1 (SYSV)"),
+
+    # PE: format, DLL flag, subsystem, machine, .NET, section count.
+    Sample("executables-pe32-gui", pe(0x10b, 0x14c, 2),
+           "PE32 executable (GUI) Intel 80386, for MS Windows, 4 sections"),
+    Sample("executables-pe64-dll", pe(0x20b, 0x8664, 3, characteristics=0x2022, sections=6),
+           "PE32+ executable (DLL) (console) x86-64, for MS Windows, 6 sections"),
+    Sample("executables-pe32-dotnet", pe(0x10b, 0x14c, 3, sections=3, cli=True),
+           "PE32 executable (console) Intel 80386 Mono/.Net assembly, for MS Windows, 3 sections"),
+    Sample("executables-pe64-arm64", pe(0x20b, 0xaa64, 2, sections=1),
+           "PE32+ executable (GUI) Aarch64, for MS Windows, 1 section"),
+    Sample("executables-pe-efi", pe(0x20b, 0x8664, 10, characteristics=0x206, sections=2),
+           "PE32+ executable (EFI application) x86-64, 2 sections"),
+    Sample("executables-linux-efi-stub",
+           pe(0x20b, 0x8664, 10, characteristics=0x206, sections=3, at_=0x40,
+              extra=[(0x1f1, b"\x1b"), (0x202, b"HdrS\x0f\x02"), (0x20e, le16(0x200)),
+                     (0x211, b"\x01"), (0x400, b"6.1.0-18-amd64 (debian-kernel@lists.debian.org) #1 SMP\0")]),
+           "Linux kernel x86 boot executable, bzImage, version 6.1.0-18-amd64 "
+           "(debian-kernel@lists.debian.org) #1 SMP"),
+    Sample("executables-arm64-efi-stub",
+           pe(0x20b, 0xaa64, 10, characteristics=0x206, sections=2, at_=0x40,
+              extra=[(0x38, b"ARMd")]),
+           "Linux kernel ARM64 boot executable Image, with EFI stub"),
+    # NE, LE and LX through the same pointer; plain DOS without one.
+    Sample("executables-ne-win3", ne(2), "MS-DOS executable, NE for MS Windows 3.x"),
+    Sample("executables-ne-dll", ne(2, 0x8302), "MS-DOS executable, NE for MS Windows 3.x (DLL or font)"),
+    Sample("executables-le-vxd", mz(0x80, 1024, [(0x80, b"LE\0\0" + le32(0) + le16(2) + le16(4))]),
+           "MS-DOS executable, LE for MS Windows (VxD)"),
+    Sample("executables-lx-dll", mz(0x80, 1024, [(0x80, b"LX\0\0\0\0\0\0\x01\0\x01\0"),
+                                                 (0x90, le32(0x8000))]),
+           "MS-DOS executable, LX for OS/2 (DLL)"),
+    Sample("executables-dos", mz(0x1c, 600, [(0x18, le16(0x1c)), (0x1c, le32(0x00230001))]),
+           "MS-DOS executable"),
+    Sample("executables-dos-far-pointer", mz(0x12345678, 2000),
+           "MS-DOS executable"),
+
+    # 0xcafebabe: universal binaries and class files.
+    Sample("executables-macho-fat",
+           pad(be32(0xcafebabe) + be32(2) + struct.pack(">5I", 0x01000007, 3, 0x4000, 0x1000, 14)
+               + struct.pack(">5I", 0x0100000c, 0, 0x8000, 0x1000, 14), 128),
+           "Mach-O universal binary with 2 architectures: [x86_64] [arm64]"),
+    Sample("executables-macho-fat-one",
+           pad(be32(0xcafebabe) + be32(1) + struct.pack(">5I", 18, 10, 0x1000, 0x1000, 12), 64),
+           "Mach-O universal binary with 1 architecture: [ppc]"),
+    Sample("executables-class-java17", pad(be32(0xcafebabe) + be16(0) + be16(61) + be16(30), 64),
+           "compiled Java class data, version 61.0 (Java 17)"),
+    Sample("executables-class-preview", pad(be32(0xcafebabe) + be16(0xffff) + be16(65), 64),
+           "compiled Java class data, version 65 (preview features) (Java 21)"),
+    # Mach-O thin files in both sizes and byte orders.
+    Sample("executables-macho32-i386", macho(0xfeedface, "le", 7, 3, 2),
+           "Mach-O 32-bit i386 executable"),
+    Sample("executables-macho32-armv7", macho(0xfeedface, "le", 12, 9, 6),
+           "Mach-O 32-bit armv7 dynamically linked shared library"),
+    Sample("executables-macho32-ppc", macho(0xfeedface, "be", 18, 10, 8),
+           "Mach-O 32-bit ppc7400 bundle"),
+    Sample("executables-macho64-arm64e", macho(0xfeedfacf, "le", 0x0100000c, 2, 6),
+           "Mach-O 64-bit arm64e dynamically linked shared library"),
+    Sample("executables-macho64-x86_64", macho(0xfeedfacf, "le", 0x01000007, 0x80000003, 2),
+           "Mach-O 64-bit x86_64 executable"),
+    Sample("executables-macho64-ppc64", macho(0xfeedfacf, "be", 0x01000012, 0, 1),
+           "Mach-O 64-bit ppc64 object"),
+    Sample("executables-dyld-cache", pad(b"dyld_v1  x86_64h" + le32(0x200), 64),
+           "Apple dyld shared cache"),
+    Sample("executables-pef", pad(b"Joy!peffpwpc" + be32(1), 64),
+           "Preferred Executable Format (PowerPC)"),
+
+    Sample("executables-dex", pad(b"dex\n035\0", 112), "Dalvik dex file version 035"),
+    Sample("executables-odex", pad(b"dey\n036\0", 64), "Dalvik dex file (optimized for host) version 036"),
+    Sample("executables-java-ser", b"\xac\xed\x00\x05sr\x00\x10java.util.Date",
+           "Java serialization data, version 5"),
+    Sample("executables-aout-omagic", pad(le32(0x00640107) + le32(0x100), 64),
+           "Linux/i386 impure executable (OMAGIC)"),
+    Sample("executables-aout-nmagic", pad(le32(0x00640108) + le32(0x1000), 64),
+           "Linux/i386 pure executable (NMAGIC)"),
+    Sample("executables-aout-zmagic", pad(le32(0x0064010b) + le32(0x1000), 64),
+           "Linux/i386 demand-paged executable (ZMAGIC)"),
+    Sample("executables-aout-qmagic", pad(le32(0x006400cc) + le32(0x1000), 64),
+           "Linux/i386 demand-paged executable (QMAGIC)"),
+    Sample("executables-coff-i386", pad(struct.pack("<HHIIIHH", 0x14c, 3, 0, 0x200, 11, 0, 0), 64),
+           "Intel 80386 COFF object file, 3 sections, not stripped"),
+    Sample("executables-coff-x86-64", pad(struct.pack("<HHIIIHH", 0x8664, 5, 0, 0, 0, 0, 0), 64),
+           "x86-64 COFF object file, 5 sections"),
+    Sample("executables-coff-arm64", pad(struct.pack("<HHIIIHH", 0xaa64, 2, 0, 0x100, 4, 0, 0), 64),
+           "Aarch64 COFF object file, 2 sections, not stripped"),
+    Sample("executables-pdb", pad(b"Microsoft C/C++ MSF 7.00\r\n\x1aDS\0\0\0" + le32(4096), 64),
+           "MSVC program database, version 7.00, 4096 bytes/page"),
+    Sample("executables-amiga", pad(be32(0x3f3) + be32(0) + be32(1), 32),
+           "AmigaOS loadseg()able executable"),
+    Sample("executables-xbe", pad(b"XBEH", 64), "Microsoft Xbox executable (XBE)"),
+    Sample("executables-llvm-bc", b"BC\xc0\xde\x35\x14\x00\x00\x05\x00\x00\x00",
+           "LLVM IR bitcode"),
+    Sample("executables-llvm-wrapper", pad(le32(0x0b17c0de) + le32(0) + le32(20), 32),
+           "LLVM IR bitcode, wrapper"),
+    Sample("executables-wasm", b"\0asm\x01\0\0\0\x01\x04\x01\x60\0\0",
+           "WebAssembly (wasm) binary module version 0x1 (MVP)"),
+    Sample("executables-lua54", pad(b"\x1bLua\x54\x00\x19\x93\r\n\x1a\n", 32),
+           "Lua bytecode, version 5.4"),
+    Sample("executables-luajit", pad(b"\x1bLJ\x02\x02", 16), "LuaJIT bytecode, version 2"),
+    Sample("executables-beam", pad(b"FOR1" + be32(1000) + b"BEAMAtU8", 32), "Erlang BEAM file"),
+
+    # Python: the number picks the release; pcapng shares the first bytes.
+    Sample("executables-pyc-3.4", pyc(3310), "Python 3.4 byte-compiled"),
+    Sample("executables-pyc-3.5-low", pyc(3320), "Python 3.5 byte-compiled"),
+    Sample("executables-pyc-3.5", pyc(3351), "Python 3.5 byte-compiled"),
+    Sample("executables-pyc-3.11", pyc(3495), "Python 3.11 byte-compiled"),
+    Sample("executables-pyc-3.12", pyc(3531), "Python 3.12 byte-compiled"),
+    Sample("executables-pyc-3.14", pyc(3627), "Python 3.14 byte-compiled"),
+    Sample("executables-pyc-2.6", pyc(62161), "Python 2.6 byte-compiled"),
+    Sample("executables-pyc-2.7-low", pyc(62171), "Python 2.7 byte-compiled"),
+    Sample("executables-pyc-2.7", pyc(62211), "Python 2.7 byte-compiled"),
+    Sample("executables-pyc-2.0", pyc(50823), "Python 2.0 byte-compiled"),
+    Sample("executables-pyc-2.1", pyc(60202), "Python 2.1 byte-compiled"),
+    Sample("executables-pyc-2.2", pyc(60717), "Python 2.2 byte-compiled"),
+    Sample("executables-pcapng-le",
+           pad(be32(0x0a0d0d0a) + le32(28) + le32(0x1a2b3c4d) + le16(1) + le16(0) + b"\xff" * 8
+               + le32(28), 64),
+           "pcapng capture file, little-endian, version 1.0"),
+    Sample("executables-pcapng-be",
+           pad(be32(0x0a0d0d0a) + be32(28) + be32(0x1a2b3c4d) + be16(1) + be16(0) + b"\xff" * 8
+               + be32(28), 64),
+           "pcapng capture file, big-endian, version 1.0"),
+    Sample("executables-jmp", pad(b"\xff\xff\0\0\x07\0\0\0\x04\0\0\0\x01\0\x01\0", 64), "JMP data table"),
+]

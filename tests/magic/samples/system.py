@@ -1,0 +1,275 @@
+"""Samples for magic/system: boot and disk images, file systems, system files."""
+import struct
+
+from samplelib import Sample, at, be16, be32, le16, le32, pad
+
+
+def mbr(partitions, size=512):
+    """A boot sector with (status, type, start, sectors) partition entries."""
+    pieces = [(510, b"\x55\xaa")]
+    for i, (status, kind, start, count) in enumerate(partitions):
+        pieces.append((0x1be + 16 * i, bytes([status, 0, 0, 0, kind, 0, 0, 0]) + le32(start) + le32(count)))
+    return at(size, *pieces)
+
+
+def fat_boot(oem, kind, label):
+    """A FAT12/16 boot sector."""
+    bpb = oem + le16(512) + b"\x04" + le16(1) + b"\x02" + le16(512) + le16(2880) + b"\xf0"
+    return at(512, (0, b"\xeb\x3c\x90" + bpb), (38, b"\x29\x78\x56\x34\x12" + label + kind), (510, b"\x55\xaa"))
+
+
+def ext(incompat, compat=0x3c, name=b""):
+    return at(2048, (1080, le16(0xef53)), (1100, le32(1)), (1116, le32(compat) + le32(incompat)),
+              (1144, name))
+
+
+def pcap(magic, order, linktype):
+    e = "<" if order == "le" else ">"
+    return pad(struct.pack(e + "IHHiIII", magic, 2, 4, 0, 0, 65535, linktype), 40)
+
+
+def icc(cls, space, pcs, version=0x04300000):
+    return at(132, (0, be32(132) + b"lcms" + be32(version) + cls + space + pcs), (36, b"acspAPPL"))
+
+
+SAMPLES = [
+    # Kernels and boot images.
+    Sample("system-bzimage",
+           at(2048, (0x1f1, b"\x1b"), (0x1fe, b"\x55\xaa"), (0x202, b"HdrS\x0c\x02"), (0x20e, le16(0x300)),
+              (0x211, b"\x01"), (0x500, b"4.19.0-6-686 (debian-kernel@lists.debian.org) #1\0")),
+           "Linux kernel x86 boot executable, bzImage, version 4.19.0-6-686 "
+           "(debian-kernel@lists.debian.org) #1"),
+    Sample("system-zimage", at(1024, (0x1fe, b"\x55\xaa"), (0x202, b"HdrS\x02\x02"), (0x211, b"\x00")),
+           "Linux kernel x86 boot executable, zImage"),
+    Sample("system-arm64-image", at(128, (0, b"\x1f\x20\x03\xd5"), (0x18, le32(0xa)), (0x38, b"ARMd")),
+           "Linux kernel ARM64 boot executable Image, little-endian"),
+    Sample("system-riscv-image", at(128, (0x30, b"RISCV\0\0\0"), (0x38, b"RSC\x05")),
+           "Linux kernel RISC-V boot executable Image"),
+    Sample("system-arm-zimage", at(128, (0x24, le32(0x016f2818) + le32(0) + le32(0x3000) + le32(0x04030201))),
+           "Linux kernel ARM boot executable zImage, little-endian"),
+    Sample("system-android-boot",
+           pad(b"ANDROID!" + struct.pack("<10I", 8000000, 0x8000, 2000000, 0x1000000, 0, 0, 0x100, 2048, 2, 0)
+               + pad(b"pixel", 16), 1024),
+           "Android bootimg, version 2, kernel 8000000 bytes, ramdisk 2000000 bytes, name \"pixel\""),
+    Sample("system-android-boot-v4",
+           pad(b"ANDROID!" + struct.pack("<8I", 9000000, 3000000, 0, 1584, 0, 0, 0, 0) + le32(4), 1024),
+           "Android bootimg, version 4, kernel 9000000 bytes, ramdisk 3000000 bytes"),
+    Sample("system-uimage",
+           pad(be32(0x27051956) + be32(0) + be32(0) + be32(4000000) + be32(0x8000) + be32(0x8000) + be32(0)
+               + bytes([5, 2, 2, 1]) + pad(b"Linux-5.10.0", 32), 96),
+           "u-boot legacy uImage, Linux-5.10.0, Linux, ARM, OS kernel image, gzip compressed, 4000000 bytes"),
+    Sample("system-dtb", pad(be32(0xd00dfeed) + be32(1200) + be32(56) + be32(1000) + be32(40) + be32(17), 64),
+           "Device Tree Blob, version 17, size 1200"),
+    Sample("system-android-sparse",
+           pad(le32(0xed26ff3a) + le16(1) + le16(0) + le16(28) + le16(12) + le32(4096) + le32(1000) + le32(5), 64),
+           "Android sparse image, version 1.0, block size 4096, 1000 blocks, 5 chunks"),
+    Sample("system-ubi", pad(b"UBI#\x01", 64), "UBI image, version 1"),
+    Sample("system-uefi-capsule",
+           pad(bytes.fromhex("bd86663b760d3040b70eb5519e2fc5a0") + le32(28) + le32(0x50000) + le32(4096), 64),
+           "UEFI capsule image, header 28 bytes, total 4096 bytes"),
+    Sample("system-uefi-fmp-capsule",
+           pad(bytes.fromhex("edd5cb6d2de8444cbda17194199ad92a") + le32(32) + le32(0x40000) + le32(8192), 64),
+           "UEFI firmware management capsule image, header 32 bytes, total 8192 bytes"),
+    Sample("system-uefi-fv", at(72, (32, struct.pack("<Q", 0x20000) + b"_FVH" + le32(0x4feff) + le16(72)
+                                     + le16(0) + b"\x00\x00\x00\x02")),
+           "UEFI firmware volume, 131072 bytes, revision 2"),
+
+    # Partition tables and boot sectors; the plain MBR test comes last.
+    Sample("system-gpt",
+           at(1024, (510, b"\x55\xaa"), (0x1c2, b"\xee"), (512, b"EFI PART" + le32(0x10000) + le32(92)),
+              (592, le32(128) + le32(128))),
+           "GPT partition table, version 1.0, 128 partition entries"),
+    Sample("system-gpt-4k", at(4608, (510, b"\x55\xaa"), (4096, b"EFI PART" + le32(0x10000)), (4176, le32(128))),
+           "GPT partition table, 4096-byte sectors, version 1.0, 128 partition entries"),
+    Sample("system-ntfs", at(512, (0, b"\xeb\x52\x90NTFS    " + le16(512) + b"\x08"), (510, b"\x55\xaa")),
+           "NTFS boot sector, 512 bytes/sector, 8 sectors/cluster"),
+    Sample("system-exfat", at(512, (0, b"\xeb\x76\x90EXFAT   "), (108, b"\x09\x03"), (510, b"\x55\xaa")),
+           "exFAT boot sector, 2^9 bytes/sector"),
+    Sample("system-bitlocker", at(512, (0, b"\xeb\x58\x90-FVE-FS-" + le16(512)), (510, b"\x55\xaa")),
+           "BitLocker encrypted volume"),
+    Sample("system-fat12", fat_boot(b"mkfs.fat", b"FAT12   ", b"BOOTDISK   "),
+           "FAT boot sector, FAT12, OEM-ID \"mkfs.fat\", 512 bytes/sector, label \"BOOTDISK   \""),
+    Sample("system-fat16", fat_boot(b"MSDOS5.0", b"FAT16   ", b"NO NAME    "),
+           "FAT boot sector, FAT16, OEM-ID \"MSDOS5.0\", 512 bytes/sector, label \"NO NAME    \""),
+    Sample("system-fat32",
+           at(512, (0, b"\xeb\x58\x90mkfs.fat" + le16(4096)), (66, b"\x29\x11\x22\x33\x44EFI        FAT32   "),
+              (510, b"\x55\xaa")),
+           "FAT boot sector, FAT32, OEM-ID \"mkfs.fat\", 4096 bytes/sector, label \"EFI        \""),
+
+    # File systems.
+    Sample("system-ext4", ext(0x2c2, name=b"rootfs"),
+           "Linux rev 1.0 ext4 filesystem data, volume name \"rootfs\" (extents) (64bit)"),
+    Sample("system-ext3", ext(0x2, compat=0x3c), "Linux rev 1.0 ext3 filesystem data"),
+    Sample("system-ext2", ext(0x2, compat=0x38), "Linux rev 1.0 ext2 filesystem data"),
+    Sample("system-squashfs",
+           pad(b"hsqs" + struct.pack("<IIIIHHHHHHQQ", 1500, 0x60000000, 131072, 20, 4, 17, 0xc0, 1, 4, 0,
+                                     0x100, 9000000), 96),
+           "Squashfs filesystem, little endian, version 4.0, xz compressed, 9000000 bytes, 1500 inodes, "
+           "blocksize: 131072 bytes"),
+    Sample("system-squashfs-be", pad(b"sqsh" + bytes(24) + be16(3) + be16(1), 96),
+           "Squashfs filesystem, big endian, version 3.1"),
+    Sample("system-cramfs",
+           pad(le32(0x28cd3d45) + le32(4096) + le32(3) + le32(0) + b"Compressed ROMFS" + bytes(16) + b"initrd", 64),
+           "Linux Compressed ROM File System data, little endian, size 4096, version 2, name \"initrd\""),
+    Sample("system-cramfs-be",
+           pad(be32(0x28cd3d45) + be32(8192) + be32(0) + be32(0) + b"Compressed ROMFS" + bytes(16) + b"rom", 64),
+           "Linux Compressed ROM File System data, big endian, size 8192, name \"rom\""),
+    Sample("system-romfs", pad(b"-rom1fs-" + be32(2048) + be32(0) + b"rootfs\0", 64),
+           "romfs filesystem, version 1, 2048 bytes, named \"rootfs\""),
+    Sample("system-xfs", at(512, (0, b"XFSB" + be32(4096)), (100, be16(0xb4a5)), (108, b"data")),
+           "SGI XFS filesystem data, block size 4096, version 5, label \"data\""),
+    Sample("system-erofs", at(1200, (1024, le32(0xe0f5e1e2))), "EROFS filesystem"),
+    Sample("system-f2fs", at(1200, (1024, le32(0xf2f52010) + le16(1) + le16(16))), "F2FS filesystem, version 1.16"),
+    Sample("system-hfsplus", at(1536, (1024, b"H+\0\x04")), "Macintosh HFS Extended version 4 data"),
+    Sample("system-hfsx", at(1536, (1024, b"HX\0\x05")), "Macintosh HFSX version 5 data"),
+    Sample("system-apfs", at(128, (32, b"NXSB" + le32(4096))), "Apple File System (APFS), block size 4096"),
+    Sample("system-lvm2", at(1024, (512, b"LABELONE" + le32(1) + bytes(4) + le32(0) + le32(32) + b"LVM2 001"
+                                     + b"x2ngm5C3d3D1ZzHMbHyB3Z0ShCNBfLZA" + le32(0x1000))),
+           "LVM2 PV (Linux Logical Volume Manager), UUID: x2ngm5C3d3D1ZzHMbHyB3Z0ShCNBfLZA"),
+    Sample("system-swap", at(4096, (1024, le32(1) + le32(1000) + le32(0) + bytes(16) + b"swap0"),
+                             (4086, b"SWAPSPACE2")),
+           "Linux swap file, version 1, label \"swap0\""),
+    Sample("system-swap-old", at(4096, (4086, b"SWAP-SPACE")), "Linux swap file, version 0"),
+    Sample("system-luks1", pad(b"LUKS\xba\xbe\0\x01" + pad(b"aes", 32) + pad(b"xts-plain64", 32)
+                               + pad(b"sha256", 32) + bytes(64) + b"0b8f6a3c-1d2e-4f5a-8b9c-0d1e2f3a4b5c", 256),
+           "LUKS encrypted file, ver 1, cipher aes, mode xts-plain64, hash sha256, "
+           "UUID: 0b8f6a3c-1d2e-4f5a-8b9c-0d1e2f3a4b5c"),
+
+    # Disk images.
+    Sample("system-qcow2", pad(b"QFI\xfb" + be32(3) + bytes(16) + be32(0) + be32(1 << 30), 128),
+           "QEMU QCOW2 Image (v3), 1073741824 bytes"),
+    Sample("system-qcow1", pad(b"QFI\xfb" + be32(1) + bytes(16) + be32(1) + be32(0), 64),
+           "QEMU QCOW Image (v1)"),
+    Sample("system-vmdk", pad(b"KDMV" + le32(1) + le32(3), 512), "VMware4 disk image, version 1"),
+    Sample("system-vmdk-cowd", pad(b"COWD" + le32(1), 512), "VMware3 disk image"),
+    Sample("system-vmdk-descriptor", b"# Disk DescriptorFile\nversion=1\nCID=fffffffe\n",
+           "VMware4 disk image descriptor"),
+    Sample("system-vhd", pad(b"conectix" + be32(2) + be32(0x10000) + be32(0x200) + be32(0) + be32(0x2a000000)
+                             + b"qemu" + be32(0x50003) + b"Wi2k" + bytes(20) + be32(3), 512),
+           "Microsoft Disk Image, Virtual Server or Virtual PC, dynamic, created by qemu"),
+    Sample("system-vhdx", pad(b"vhdxfile" + "QEMU".encode("utf-16-le"), 128), "Microsoft Disk Image eXtended"),
+    Sample("system-vdi", at(512, (0, b"<<< Oracle VM VirtualBox Disk Image >>>\n"), (64, le32(0xbeda107f) + le32(0x10001))),
+           "VirtualBox Disk Image, version 1.1"),
+    Sample("system-parallels", pad(b"WithoutFreeSpace" + le32(2), 64), "Parallels disk image"),
+    Sample("system-parallels-ext", pad(b"WithouFreSpacExt" + le32(2), 64), "Parallels disk image, expanding"),
+
+    # Linux system files.
+    Sample("system-tzif", pad(b"TZif2" + bytes(15) + be32(0) + be32(0) + be32(0) + be32(236) + be32(8) + be32(20), 64),
+           "timezone data (TZif), version 2, 236 transition times, 8 local time types, no leap seconds"),
+    Sample("system-tzif1", pad(b"TZif" + bytes(16) + be32(1) + be32(1) + be32(27) + be32(0) + be32(1) + be32(4), 64),
+           "timezone data (TZif), version 1, 0 transition times, 1 local time types, 27 leap seconds"),
+    Sample("system-journal", pad(b"LPKSHHRH" + le32(0) + le32(0x1c) + b"\x02", 64),
+           "Journal file, archived, zstd compressed, compact"),
+    Sample("system-hwdb", pad(b"KSLPHHRH" + le32(256), 64), "systemd hwdb database"),
+    Sample("system-ldcache", pad(b"glibc-ld.so.cache1.1" + le32(800), 64),
+           "GNU libc dynamic linker cache, format 1.1"),
+    Sample("system-ldcache-old", pad(b"ld.so-1.7.0" + le32(800), 64),
+           "GNU libc dynamic linker cache, old format"),
+    Sample("system-terminfo", pad(le16(0o432) + le16(34) + le16(44) + le16(15) + le16(180) + le16(1100)
+                                  + b"xterm-256color|xterm with 256 colors\0", 128),
+           "Compiled terminfo entry \"xterm-256color|xterm with 256 colors\""),
+    Sample("system-terminfo32", pad(le16(0o1036) + le16(10) + le16(44) + le16(15) + le16(180) + le16(1100)
+                                    + b"foot|foot\0", 128),
+           "Compiled terminfo entry \"foot|foot\", 32-bit numbers"),
+
+    # Packet captures.
+    Sample("system-pcap-le", pcap(0xa1b2c3d4, "le", 1),
+           "pcap capture file, microsecond ts (little-endian), version 2.4, Ethernet, capture length 65535"),
+    Sample("system-pcap-ns-be", pcap(0xa1b23c4d, "be", 127),
+           "pcap capture file, nanosecond ts (big-endian), version 2.4, 802.11 with radiotap header, "
+           "capture length 65535"),
+    Sample("system-pcap-linktype-fcs", pcap(0xa1b2c3d4, "le", 0x10000000 | 113),
+           "pcap capture file, microsecond ts (little-endian), version 2.4, Linux cooked v1, "
+           "capture length 65535"),
+
+    # Windows system files.
+    Sample("system-regf", pad(b"regf" + le32(5) + le32(5) + bytes(8) + le32(1) + le32(5) + le32(0), 512),
+           "MS Windows registry file, NT/2000 or above, version 1.5"),
+    Sample("system-creg", pad(b"CREG" + le32(0x10000), 64), "MS Windows 95/98/ME registry file"),
+    Sample("system-lnk", pad(le32(0x4c) + bytes.fromhex("0114020000000000c000000000000046") + le32(0xdb)
+                             + le32(0x20) + bytes(24) + le32(3072), 76),
+           "MS Windows shortcut, Item id list present, Points to a file or directory, Has Relative path, "
+           "Has Working directory, Icon, length=3072"),
+    Sample("system-lnk-dir", pad(le32(0x4c) + bytes.fromhex("0114020000000000c000000000000046") + le32(0x3)
+                                 + le32(0x10), 76),
+           "MS Windows shortcut, Item id list present, Points to a file or directory, Directory, length=0"),
+    Sample("system-evtx", pad(b"ElfFile\0" + bytes(24) + le32(128) + le16(1) + le16(3) + le16(4096) + le16(7), 128),
+           "MS Windows Vista Event Log, version 3.1, 7 chunks"),
+    Sample("system-evt", pad(le32(0x30) + b"LfLe" + le32(1) + le32(1), 48), "MS Windows Event Log"),
+    Sample("system-prefetch", pad(le32(30) + b"SCCA" + le32(17) + le32(3000) + "NOTEPAD.EXE".encode("utf-16-le"), 128),
+           "MS Windows prefetch file, Windows 10/11"),
+    Sample("system-prefetch-mam", pad(b"MAM\x04" + le32(20000), 16), "MS Windows 10 compressed prefetch file"),
+    Sample("system-thumbcache", pad(b"CMMM" + le32(21) + le32(1), 32), "MS Windows thumbnail cache"),
+    Sample("system-thumbcache-idx", pad(b"IMMM" + le32(21), 32), "MS Windows thumbnail cache index"),
+    Sample("system-minidump", pad(b"MDMP" + le32(0xa793) + le32(13) + le32(32) + le32(0) + le32(1700000000), 64),
+           "Mini DuMP crash report, 13 streams, Tue Nov 14 22:13:20 2023"),
+
+    # Apple system files.
+    Sample("system-ds-store", pad(b"\0\0\0\x01Bud1" + be32(0x1000) + be32(0x800), 64), "Apple Desktop Services Store"),
+    Sample("system-bookmark", pad(b"book\0\0\0\0mark\0\0\0\0" + le32(0x38), 64), "macOS alias (bookmark data)"),
+    Sample("system-bplist", b"bplist00\xd1\x01\x02Q", "Apple binary property list"),
+    Sample("system-bplist15", pad(b"bplist15\x13", 32), "Apple binary property list, version 15"),
+
+    # Console ROMs and game data.
+    Sample("system-nes", pad(b"NES\x1a\x02\x01\x03\x00", 64),
+           "NES ROM image (iNES), 2 x 16k PRG, 1 x 8k CHR, vertical mirroring, battery-backed"),
+    Sample("system-nes2", pad(b"NES\x1a\x20\x00\x00\x08", 64),
+           "NES ROM image (NES 2.0), 32 x 16k PRG, 0 x 8k CHR, horizontal mirroring"),
+    Sample("system-gameboy", at(0x150, (0x104, bytes.fromhex("ceed6666cc0d000b03730083000c000d")),
+                                (0x134, b"POKEMON YELLOW\0\x80")),
+           "Game Boy ROM image: \"POKEMON YELLOW\" (Color)"),
+    Sample("system-gba", at(0xc0, (4, bytes.fromhex("24ffae51699aa221")), (0xa0, b"METROID4USA\0AMTE")),
+           "Game Boy Advance ROM image: \"METROID4USA\""),
+    Sample("system-n64", at(0x40, (0, be32(0x80371240)), (0x20, b"SUPER MARIO 64      \0")),
+           "Nintendo 64 ROM image: \"SUPER MARIO 64      \""),
+    Sample("system-n64-swapped", at(0x40, (0, be32(0x37804012))), "Nintendo 64 ROM image (byte-swapped)"),
+    Sample("system-genesis", at(0x200, (0x100, b"SEGA MEGA DRIVE (C)SEGA 1991.APR")),
+           "Sega Mega Drive / Genesis ROM image"),
+    Sample("system-iwad", pad(b"IWAD" + le32(2306) + le32(4000000), 32), "Doom IWAD data, 2306 lumps"),
+    Sample("system-pwad", pad(b"PWAD" + le32(6) + le32(240), 32), "Doom PWAD data, 6 lumps"),
+    Sample("system-wad2", pad(b"WAD2" + le32(40) + le32(90000), 32), "Quake WAD2 texture data, 40 entries"),
+    Sample("system-wad3", pad(b"WAD3" + le32(12) + le32(50000), 32), "Half-Life WAD3 texture data, 12 entries"),
+
+    # Colour profiles and application data.
+    Sample("system-icc", icc(b"mntr", b"RGB ", b"XYZ "),
+           "ICC color profile, version 4.3, display device, RGB data, PCS XYZ"),
+    Sample("system-icc-v2", icc(b"prtr", b"CMYK", b"Lab ", 0x02100000),
+           "ICC color profile, version 2.1, output device, CMYK data, PCS Lab"),
+    Sample("system-pst", pad(b"!BDN" + le32(0x12345678) + b"SM" + le16(23) + le16(19) + b"\x01\x01", 64),
+           "Microsoft Outlook Personal Storage (PST), Unicode, version 23"),
+    Sample("system-ost-ansi", pad(b"!BDN" + le32(0x12345678) + b"SO" + le16(14) + le16(19), 64),
+           "Microsoft Outlook Offline Storage (OST), ANSI, version 14"),
+    Sample("system-spss", pad(b"$FL2@(#) SPSS DATA FILE" + b" " * 41 + le32(2) + le32(10) + le32(1), 128),
+           "SPSS System File, compressed"),
+    Sample("system-spss-zsav", pad(b"$FL3@(#) IBM SPSS STATISTICS" + b" " * 36 + le32(2) + le32(10) + le32(2), 128),
+           "SPSS System File, zlib compressed"),
+    Sample("system-dwg", pad(b"AC1032\0\0\0\0\0\x00\x03", 128), "DWG AutoCAD drawing, AutoCAD 2018 (AC1032)"),
+    Sample("system-dwg-r14", pad(b"AC1014\0\0\0\0\0\x01", 128), "DWG AutoCAD drawing, release 14 (AC1014)"),
+    Sample("system-dxf-binary", b"AutoCAD Binary DXF\r\n\x1a\x00\x00\x00SECTION\x00",
+           "AutoCAD binary DXF"),
+    Sample("system-blend", pad(b"BLENDER-v293REND" + le32(72), 64),
+           "Blender3D, saved as 64-bits little endian with version 2.93"),
+    Sample("system-blend-32-be", pad(b"BLENDER_V249REND", 64),
+           "Blender3D, saved as 32-bits big endian with version 2.49"),
+    Sample("system-blend5", pad(b"BLENDER17-01v0500" + bytes(7), 64),
+           "Blender3D, saved as 64-bits little endian with version 5.00"),
+    Sample("system-fbx", pad(b"Kaydara FBX Binary  \0\x1a\0" + le32(7500), 64), "Kaydara FBX model, version 7500"),
+    Sample("system-fbx-ascii", b"; FBX 7.4.0 project file\n; ----\n", "Kaydara FBX model, ASCII, 7.4.0 project file"),
+    Sample("system-draco", pad(b"DRACO\x02\x02\x01\x01\x00\x00", 32),
+           "Google Draco 3D data, version 2.2, triangular mesh, edgebreaker encoding"),
+    Sample("system-sketchup", pad(b"\xff\xfe\xff\x0e" + "SketchUp Model".encode("utf-16-le"), 64), "SketchUp model"),
+    Sample("system-shapefile", pad(be32(0x270a) + bytes(20) + be32(50) + le32(1000) + le32(5), 100),
+           "ESRI Shapefile, version 1000, type Polygon"),
+    Sample("system-mie-be", pad(b"~\x10\x04\xfe0MIE\0\0\0\0~\x10\x04\x00Meta", 32), "MIE meta information, big-endian"),
+    Sample("system-mie-le", pad(b"~\x18\x04\xfe0MIE\0\0\0\0~\x10\x04\x00Meta", 32),
+           "MIE meta information, little-endian"),
+
+    Sample("system-mbr", mbr([(0x80, 0x83, 2048, 1000000), (0, 0x82, 1002048, 8192)]),
+           "DOS/MBR boot sector; partition 1: ID=0x83, active, start-sector 2048, 1000000 sectors; "
+           "partition 2: ID=0x82, start-sector 1002048, 8192 sectors"),
+    Sample("system-mbr-4", mbr([(0, 0, 0, 0), (0, 0, 0, 0), (0, 0, 0, 0), (0x80, 0xee, 1, 0xffffffff)]),
+           "DOS/MBR boot sector; partition 4: ID=0xee, active, start-sector 1, 4294967295 sectors"),
+    Sample("system-mbr-3", mbr([(0, 0, 0, 0), (0, 0, 0, 0), (0, 0x07, 63, 204800)]),
+           "DOS/MBR boot sector; partition 3: ID=0x7, start-sector 63, 204800 sectors"),
+    Sample("system-boot-sector", mbr([]), "DOS/MBR boot sector"),
+]
