@@ -1,8 +1,138 @@
-// apptype - the OS/2 application-type report. Builds without the query decline.
-#include "file.h"
+// apptype - the OS/2 application-type report: asks the system what kind of executable
+// a file is and prints it. Data without a name (standard input, decompressed data) are
+// shown to the system through a temporary file. Builds without the query decline.
+#include "apptype.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "os2/apptype_query.h"
 
 namespace file {
 
-int apptype(const char*, unsigned char*, tint) { return 0; }
+// Sizes of the fields a name is split into.
+static constexpr std::size_t drive_max = 2;
+static constexpr std::size_t part_max = 255;
+
+std::string apptype_rebuild(const path_parts& parts) {
+    if (parts.drive.size() > drive_max || parts.dir.size() > part_max ||
+        parts.base.size() > part_max || parts.ext.size() > part_max)
+        return {};
+    std::string name = parts.drive + (parts.dir.empty() ? "./" : parts.dir) + parts.base +
+                       (parts.ext.empty() ? "." : parts.ext);
+    return name.size() <= apptype_name_max ? name : std::string();
+}
+
+static bool is_com(const std::string& ext) {
+    if (ext.size() != 4) return false;
+    const char* com = ".com";
+    for (std::size_t i = 0; i < 4; ++i) {
+        char c = ext[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != com[i]) return false;
+    }
+    return true;
+}
+
+int apptype_print(std::uint32_t flags, const std::string& ext, const unsigned char* buf,
+                  tint nbytes) {
+    if (flags & fapptyp_32bit) ckfputs("32-bit ", stdout);
+    if (flags & fapptyp_physdrv) {
+        ckfputs("physical device driver", stdout);
+    } else if (flags & fapptyp_virtdrv) {
+        ckfputs("virtual device driver", stdout);
+    } else if (flags & fapptyp_dll) {
+        if (flags & fapptyp_protdll) ckfputs("protected ", stdout);
+        ckfputs("DLL", stdout);
+    } else if (flags & (fapptyp_windowsreal | fapptyp_windowsprot)) {
+        ckfputs("Windows executable", stdout);
+    } else if (flags & fapptyp_dos) {
+        // A `.com` program is DOS by its name alone; unless it is an MZ program after
+        // all, the table and the text rules describe its bytes without a lead-in.
+        bool mz = nbytes >= 2 && buf[0] == 'M' && buf[1] == 'Z';
+        if (is_com(ext) && !mz) return 0;
+        ckfputs("DOS executable", stdout);
+        ckfputs(", magic(4)-> ", stdout);
+        return 0;
+    } else if (flags & fapptyp_bound) {
+        ckfputs("bound executable", stdout);
+    } else if ((flags & 7) == fapptyp_windowapi) {
+        ckfputs("PM executable", stdout);
+    } else {
+        ckfputs("OS/2 executable", stdout);
+    }
+    switch (flags & fapptyp_windowapi) {
+    case fapptyp_notwindowcompat: ckfputs(" [NOTWINDOWCOMPAT]", stdout); break;
+    case fapptyp_windowcompat: ckfputs(" [WINDOWCOMPAT]", stdout); break;
+    case fapptyp_windowapi: ckfputs(" [WINDOWAPI]", stdout); break;
+    default: break;
+    }
+    return 1;
+}
+
+// Writes the data to a new file in the current directory and gives its rebuilt name.
+// The file is created exclusively ("x"), so no file of anyone else is ever written;
+// a name taken meanwhile (or "tmpN." present beside a free "tmpN") means another try.
+[[maybe_unused]] static std::string write_temporary(const unsigned char* buf, tint nbytes) {
+    for (int attempt = 0;; ++attempt) {
+        std::string tmp = temp_name("./", "tmp");
+        if (tmp.empty()) error("can't create tempnam (%s).\n", std::strerror(errno));
+        std::string path = apptype_rebuild(splitpath(tmp.c_str()));
+        if (path.empty()) error("can't create tempnam (%s).\n", std::strerror(ENAMETOOLONG));
+        std::FILE* f = std::fopen(path.c_str(), "wbx");
+        if (!f) {
+            if (errno == EEXIST && attempt < 100) continue;
+            error("can't open tmp file '%s' (%s).\n", path.c_str(), std::strerror(errno));
+        }
+        std::size_t n = static_cast<std::size_t>(nbytes);
+        errno = 0;
+        bool written = std::fwrite(buf, 1, n, f) == n;
+        int err = errno;
+        // The write is buffered: a full disk may show only when the file is closed.
+        if (std::fclose(f) != 0 && written) {
+            written = false;
+            err = errno;
+        }
+        if (!written) {
+            // Ending the program is no reason to leave the file behind.
+            std::remove(path.c_str());
+            error("can't write tmp file '%s' (%s).\n", path.c_str(), std::strerror(err ? err : EIO));
+        }
+        return path;
+    }
+}
+
+int apptype(const char* name, unsigned char* buf, tint nbytes) {
+    if constexpr (!target::apptype_query) {
+        return 0;
+    } else {
+        path_parts parts;
+        std::string path;
+        if (name) {
+            parts = splitpath(name);
+            path = apptype_rebuild(parts);
+            // A name beyond the room of the rebuilt name would reach the query cut,
+            // and could name another file: such a file is left to the other stages.
+            if (path.empty()) return 0;
+        } else {
+            path = write_temporary(buf, nbytes);
+        }
+
+        std::uint32_t rc, flags;
+        if constexpr (target::sixteen_bit) {
+            std::uint16_t word = 0;
+            rc = dosqapptype(path.c_str(), &word);
+            flags = word;
+        } else {
+            rc = dosqueryapptype(path.c_str(), &flags);
+        }
+        // Gone before the answer is read, whatever it was.
+        if (!name) std::remove(path.c_str());
+
+        if (rc != 0) return 0;
+        return apptype_print(flags, parts.ext, buf, nbytes);
+    }
+}
 
 }  // namespace file

@@ -1,0 +1,272 @@
+"""Crafted samples for magic/archives: zip and its kinds, tar, ar, cpio, RPM, the
+archivers and the stream compressors."""
+from samplelib import Sample, at, be16, be32, le16, le32, pad
+
+
+def zip_entry(name, data=b"", version=20, flags=0, method=0, extra=b""):
+    """One zip local file header with its name, extra field and stored data."""
+    return (b"PK\x03\x04" + le16(version) + le16(flags) + le16(method) + le32(0x5A6B0000)
+            + le32(0x12345678) + le32(len(data)) + le32(len(data))
+            + le16(len(name)) + le16(len(extra)) + name + extra + data)
+
+
+def zip_archive(name, data=b"", **fields):
+    """A zip whose first entry is `name`, followed by a second entry."""
+    return zip_entry(name, data, **fields) + zip_entry(b"z.txt", b"zz\n")
+
+
+ODF = b"application/vnd.oasis.opendocument."
+
+
+def mimetype(media):
+    return zip_archive(b"mimetype", media, version=10)
+
+
+def gzip(flags, tail, mtime=0x5E9DB227, xfl=0, os=3):
+    return b"\x1f\x8b\x08" + bytes([flags]) + le32(mtime) + bytes([xfl, os]) + tail + b"\x03\x00" + bytes(8)
+
+
+def tar_header(name, magic, typeflag=b"0"):
+    h = bytearray(512)
+    h[0:len(name)] = name
+    h[100:108] = b"0000644\0"
+    h[124:136] = b"00000000004\0"
+    h[156:157] = typeflag
+    h[257:257 + len(magic)] = magic
+    h[148:156] = b"        "
+    h[148:156] = b"%06o\0 " % sum(h)
+    return bytes(h) + b"abc\n".ljust(512, b"\0")
+
+
+def ar_member(name, data):
+    return (name.ljust(16) + b"1700000000  0     0     100644  " + str(len(data)).encode().ljust(10)
+            + b"`\n" + data + (b"\n" if len(data) % 2 else b""))
+
+
+SAMPLES = [
+    # zip: plain archives with their version, method and flags
+    Sample("archives-zip-deflate.zip", zip_archive(b"hello.txt", b"x" * 20, method=8),
+           "Zip archive data, at least v2.0 to extract, compression method=deflate"),
+    Sample("archives-zip-store-v10.zip", zip_archive(b"a/b.txt", b"abc", version=10),
+           "Zip archive data, at least v1.0 to extract, compression method=store"),
+    Sample("archives-zip-zipcrypto.zip", zip_archive(b"secret.txt", b"\x8a" * 24, flags=1),
+           "Zip archive data, at least v2.0 to extract, compression method=store, encrypted"),
+    Sample("archives-zip-aes.zip", zip_archive(b"secret.txt", b"\x8a" * 24, version=51, flags=1, method=99),
+           "Zip archive data, at least v5.1 to extract, AES encrypted"),
+    Sample("archives-zip-zstd.zip", zip_archive(b"big.bin", b"\x28\xb5\x2f\xfd", version=63, method=93),
+           "Zip archive data, at least v6.3 to extract, compression method=Zstandard"),
+    # names that start like a known kind but are not one
+    Sample("archives-zip-wordlist.zip", zip_archive(b"words.txt", b"a\nb\n"),
+           "Zip archive data"),
+    Sample("archives-zip-mime.zip", zip_archive(b"mime.txt", b"text/plain"),
+           "Zip archive data"),
+    Sample("archives-zip-odd-mimetype.zip", mimetype(b"application/x-unheard-of"),
+           "Zip archive data"),
+    Sample("archives-zip-meta.zip", zip_archive(b"METADATA", b"Name: x\n"),
+           "Zip archive data"),
+    # OpenDocument and its kin, by the stored "mimetype" entry
+    Sample("archives-odt.odt", mimetype(ODF + b"text"), "OpenDocument Text"),
+    Sample("archives-ott.ott", mimetype(ODF + b"text-template"), "OpenDocument Text Template"),
+    Sample("archives-odm.odm", mimetype(ODF + b"text-master"), "OpenDocument Text Master"),
+    Sample("archives-ods.ods", mimetype(ODF + b"spreadsheet"), "OpenDocument Spreadsheet"),
+    Sample("archives-ots.ots", mimetype(ODF + b"spreadsheet-template"),
+           "OpenDocument Spreadsheet Template"),
+    Sample("archives-odp.odp", mimetype(ODF + b"presentation"), "OpenDocument Presentation"),
+    Sample("archives-otp.otp", mimetype(ODF + b"presentation-template"),
+           "OpenDocument Presentation Template"),
+    Sample("archives-odg.odg", mimetype(ODF + b"graphics"), "OpenDocument Drawing"),
+    Sample("archives-otg.otg", mimetype(ODF + b"graphics-template"), "OpenDocument Drawing Template"),
+    Sample("archives-odc.odc", mimetype(ODF + b"chart"), "OpenDocument Chart"),
+    Sample("archives-odf.odf", mimetype(ODF + b"formula"), "OpenDocument Formula"),
+    Sample("archives-odi.odi", mimetype(ODF + b"image"), "OpenDocument Image"),
+    Sample("archives-odb.odb", mimetype(ODF + b"base"), "OpenDocument Database"),
+    Sample("archives-odf-unknown.zip", mimetype(ODF + b"future"), "OpenDocument"),
+    Sample("archives-sxw.sxw", mimetype(b"application/vnd.sun.xml.writer"),
+           "OpenOffice.org 1.x Writer document"),
+    Sample("archives-stc.stc", mimetype(b"application/vnd.sun.xml.calc.template"),
+           "OpenOffice.org 1.x Calc spreadsheet template"),
+    Sample("archives-sxi.sxi", mimetype(b"application/vnd.sun.xml.impress"),
+           "OpenOffice.org 1.x Impress presentation"),
+    Sample("archives-epub.epub", mimetype(b"application/epub+zip"), "EPUB document"),
+    Sample("archives-epub-extra.epub",
+           zip_archive(b"mimetype", b"application/epub+zip", version=10, extra=b"UT\x05\x00\x03\x10\x20\x30\x40"),
+           "EPUB document"),
+    Sample("archives-ora.ora", mimetype(b"image/openraster"), "OpenRaster image data"),
+    Sample("archives-kra.kra", mimetype(b"application/x-krita"), "Krita image data"),
+    Sample("archives-idml.idml", mimetype(b"application/vnd.adobe.indesign-idml-package"),
+           "Adobe InDesign IDML package"),
+    Sample("archives-air.air", mimetype(b"application/vnd.adobe.air-application-installer-package+zip"),
+           "Adobe AIR application installer"),
+    # Office Open XML
+    Sample("archives-ooxml.docx", zip_archive(b"[Content_Types].xml", b"\x8d" * 30, method=8, flags=6),
+           "Microsoft OOXML"),
+    Sample("archives-docprops.xlsx", zip_archive(b"docProps/", version=10), "Microsoft OOXML"),
+    Sample("archives-word.docx", zip_archive(b"word/numbering.xml", flags=8, method=8),
+           "Microsoft Word 2007+"),
+    Sample("archives-excel.xlsx", zip_archive(b"xl/drawings/drawing1.xml", flags=8, method=8),
+           "Microsoft Excel 2007+"),
+    Sample("archives-powerpoint.pptx", zip_archive(b"ppt/theme/theme1.xml", flags=8, method=8),
+           "Microsoft PowerPoint 2007+"),
+    Sample("archives-visio.vsdx", zip_archive(b"visio/document.xml", flags=8, method=8),
+           "Microsoft Visio 2013+"),
+    Sample("archives-xps.xps", zip_archive(b"FixedDocSeq.fdseq", b"<FixedDocumentSequence/>"),
+           "Microsoft XPS document"),
+    # Java, Android, browser add-ons, Apple
+    Sample("archives-jar.jar", zip_archive(b"META-INF/", version=10), "Java archive data (JAR)"),
+    Sample("archives-jar-manifest.jar", zip_archive(b"META-INF/MANIFEST.MF", b"Manifest-Version: 1.0\r\n"),
+           "Java archive data (JAR)"),
+    Sample("archives-war.war", zip_archive(b"WEB-INF/web.xml", b"<web-app/>"), "Java web archive (WAR)"),
+    Sample("archives-spring.jar", zip_archive(b"BOOT-INF/", version=10), "Java archive data (JAR)"),
+    Sample("archives-apk.apk", zip_archive(b"AndroidManifest.xml", b"\x03\x00\x08\x00"),
+           "Android package (APK)"),
+    Sample("archives-apk-dex.apk", zip_archive(b"classes.dex", b"dex\n035\0"), "Android package (APK)"),
+    Sample("archives-apk-gradle.apk",
+           zip_archive(b"META-INF/com/android/build/gradle/app-metadata.properties", b"appMetadataVersion=1.1\n"),
+           "Android package (APK)"),
+    Sample("archives-xpi-signed.xpi", zip_archive(b"META-INF/mozilla.rsa", b"\x30\x82"),
+           "Mozilla add-on archive (XPI)"),
+    Sample("archives-xpi-rdf.xpi", zip_archive(b"install.rdf", b"<?xml?>"), "Mozilla add-on archive (XPI)"),
+    Sample("archives-webext.zip", zip_archive(b"manifest.json", b'{"manifest_version": 2}'),
+           "Browser extension (WebExtension)"),
+    Sample("archives-ipa.ipa", zip_archive(b"Payload/", version=10), "iOS application package (IPA)"),
+    Sample("archives-iwork.key", zip_archive(b"Index/Document.iwa"), "Apple iWork document"),
+    Sample("archives-3mf.3mf", zip_archive(b"3D/3dmodel.model", b"<model/>"), "3D Manufacturing Format (3MF)"),
+    Sample("archives-kmz.kmz", zip_archive(b"doc.kml", b"<kml/>"), "Google Earth KMZ archive"),
+    Sample("archives-pytorch.pt", zip_archive(b"archive/data.pkl", b"\x80\x02}q\x00.", version=0, flags=8),
+           "PyTorch model checkpoint"),
+    Sample("archives-pickles.zip", zip_archive(b"models/tree.pkl", b"\x80\x04."),
+           "Zip archive data"),
+    # zip without a local header first
+    Sample("archives-zip-empty.zip", b"PK\x05\x06" + bytes(18), "Zip archive data (empty)"),
+    Sample("archives-zip-spanned.z01", b"PK\x07\x08" + zip_entry(b"part.txt", b"abc"),
+           "Zip multi-volume archive data, at least v2.0 to extract"),
+    Sample("archives-zip-spanned-pk00.zip", b"PK00" + zip_entry(b"part.txt", b"abc", version=10),
+           "Zip multi-volume archive data, at least v1.0 to extract"),
+
+    # tar: POSIX, pax and GNU magic
+    Sample("archives-ustar.tar", tar_header(b"hello.txt", b"ustar\x0000"), "POSIX tar archive"),
+    Sample("archives-pax.tar", tar_header(b"pax_global_header", b"ustar\x0000", b"g"),
+           "POSIX tar archive, with pax global header"),
+    Sample("archives-gnu.tar", tar_header(b"hello.txt", b"ustar  \x00"), "POSIX tar archive (GNU)"),
+
+    # stream compressors
+    Sample("archives-gzip-name.gz", gzip(0x08, b"notes.txt\0", xfl=2),
+           'gzip compressed data, was "notes.txt", last modified: Mon Apr 20 14:31:03 2020, '
+           "max compression, from Unix"),
+    Sample("archives-gzip-extra.gz", gzip(0x0C, le16(6) + b"AB\x02\x00xy" + b"extra.bin\0", os=0),
+           'gzip compressed data, extra field, was "extra.bin", last modified: Mon Apr 20 14:31:03 2020, '
+           "from FAT filesystem (MS-DOS, OS/2, NT)"),
+    Sample("archives-gzip-plain.gz", gzip(0x13, b"hi\0" + b"\x12\x34", mtime=0, xfl=4, os=11),
+           "gzip compressed data, ASCII, has header CRC, has comment, max speed, from NTFS filesystem (NT)"),
+    Sample("archives-bzip2.bz2", b"BZh91AY&SY" + bytes.fromhex("4863 2c44 0000 0089 8010"),
+           "bzip2 compressed data, block size = 900k"),
+    Sample("archives-bzip2-small.bz2", b"BZh11AY&SY" + bytes(8), "bzip2 compressed data, block size = 100k"),
+    Sample("archives-xz.xz", b"\xfd7zXZ\x00\x00\x04\xe6\xd6\xb4\x46" + bytes(12), "XZ compressed data, checksum CRC64"),
+    Sample("archives-xz-sha.xz", b"\xfd7zXZ\x00\x00\x0a" + bytes(16), "XZ compressed data, checksum SHA-256"),
+    Sample("archives-zstd.zst", le32(0xFD2FB528) + b"\x24\x58\x55\x09\x00" + bytes(8),
+           "Zstandard compressed data, with checksum"),
+    Sample("archives-zstd-skippable.zst", le32(0x184D2A50) + le32(4) + b"meta" + le32(0xFD2FB528) + bytes(6),
+           "Zstandard skippable frame, 4 bytes, followed by Zstandard data"),
+    Sample("archives-zstd-dict", le32(0xEC30A437) + le32(123456) + bytes(24), "Zstandard dictionary, ID 123456"),
+    Sample("archives-lz4.lz4", le32(0x184D2204) + b"\x64\x40\xa7" + bytes(8),
+           "LZ4 compressed data (v1.4+), with checksum, max block 64KB"),
+    Sample("archives-lz4-size.lz4", le32(0x184D2204) + b"\x4c\x70" + bytes(9) + b"\x11",
+           "LZ4 compressed data (v1.4+), with content size, with checksum, max block 4MB"),
+    Sample("archives-lz4-legacy.lz4", le32(0x184C2102) + le32(9) + bytes(9), "LZ4 compressed data (legacy format)"),
+    Sample("archives-lzip.lz", b"LZIP\x01\x0c\x00\x36" + bytes(24), "lzip compressed data, version: 1"),
+    Sample("archives-lzop.lzo", b"\x89LZO\x00\r\n\x1a\n" + be16(0x1040) + be16(0x2080) + be16(0x0940)
+           + b"\x01\x05" + bytes(12), "lzop compressed data, LZO1X-1"),
+    Sample("archives-lzop-old.lzo", b"\x89LZO\x00\r\n\x1a\n" + be16(0x0900) + be16(0x0900) + b"\x03\x09" + bytes(12),
+           "lzop compressed data, LZO1X-999"),
+    Sample("archives-snappy.sz", b"\xff\x06\x00\x00sNaPpY" + bytes(8), "snappy framed data"),
+    Sample("archives-bzip3.bz3", b"BZ3v1" + le32(1 << 24) + bytes(8), "bzip3 compressed data"),
+    Sample("archives-lrzip.lrz", b"LRZI\x00\x06" + bytes(18), "LRZIP compressed data, version 0.6"),
+    Sample("archives-rzip.rz", b"RZIP\x02\x04" + bytes(8), "rzip compressed data, version 2.4"),
+    Sample("archives-pack.z", b"\x1f\x1e" + be32(1234) + bytes(8), "packed data, 1234 characters originally"),
+    Sample("archives-szdd.tx_", b"SZDD\x88\xf0\x27\x33A" + b"t" + le32(5000) + bytes(8),
+           "MS-DOS compress.exe (SZDD) compressed data, last character of name 't', 5000 bytes originally"),
+    Sample("archives-kwaj.ex_", b"KWAJ\x88\xf0\x27\xd1" + le16(3) + le16(14) + le16(0) + bytes(8),
+           "MS-DOS compress.exe (KWAJ) compressed data, LZ+Huffman"),
+
+    # archivers
+    Sample("archives-7z.7z", b"7z\xbc\xaf\x27\x1c\x00\x04" + bytes(24), "7-zip archive data, version 0.4"),
+    Sample("archives-rar4.rar", bytes.fromhex("526172211a0700cf907300000d00000000000000") + bytes.fromhex(
+        "b99a7420902d00040000000400000002a13421981499") + bytes(16),
+        "RAR archive data, v4, os: Win32"),
+    Sample("archives-rar4-solid.rar", bytes.fromhex("526172211a0700") + bytes.fromhex("00007309010d00")
+           + bytes(6) + bytes.fromhex("0000748090") + bytes(32),
+           "RAR archive data, v4, multi-volume, solid, os: MS-DOS"),
+    Sample("archives-rar5.rar", b"Rar!\x1a\x07\x01\x00" + bytes.fromhex("3392b5e50a01050600050101") + bytes(8),
+           "RAR archive data, v5"),
+    Sample("archives-rar14.rar", b"RE~^\x07\x00\xc0\x07" + bytes(16), "RAR archive data, v1.4"),
+    Sample("archives-cab.cab", at(80, (0, b"MSCF"), (8, le32(80)), (16, le32(44)), (24, b"\x03\x01"),
+                                  (26, le16(1)), (28, le16(1)), (60, b"README.txt\0")),
+           'Microsoft Cabinet archive data, version 1.3, 80 bytes, 1 file, first "README.txt"'),
+    Sample("archives-cab-set.cab", at(64, (0, b"MSCF"), (8, le32(139226)), (24, b"\x03\x01"), (26, le16(1)),
+                                      (28, le16(12)), (30, le16(0x0006))),
+           "Microsoft Cabinet archive data, version 1.3, 139226 bytes, 12 files, multi-cabinet set"),
+    Sample("archives-installshield.cab", b"ISc(\x04\x60\x00\x00" + bytes(24),
+           "InstallShield Cabinet archive data"),
+    Sample("archives-deb.deb", b"!<arch>\n" + ar_member(b"debian-binary", b"2.0\n")
+           + ar_member(b"control.tar.gz", b"\x1f\x8b\x08\x00"), "Debian binary package (format 2.0)"),
+    Sample("archives-ar.a", b"!<arch>\n" + ar_member(b"/", b"\0\0\0\0") + ar_member(b"a.o/", b"\x7fELF"),
+           "current ar archive, with symbol table"),
+    Sample("archives-ar-bsd.a", b"!<arch>\n" + ar_member(b"__.SYMDEF", b"\0\0\0\0"),
+           "current ar archive, random library"),
+    Sample("archives-ar-empty.a", b"!<arch>\n", "current ar archive"),
+    Sample("archives-thin.a", b"!<thin>\n" + ar_member(b"/", b"\0\0\0\0"), "thin ar archive"),
+    Sample("archives-odc.cpio", b"070707000047534751100644001750001750000001000000144114145510000060000000000006small\0",
+           "ASCII cpio archive (pre-SVR4 or odc)"),
+    Sample("archives-newc.cpio", b"070701" + b"0" * 104 + b"TRAILER!!!\0", "ASCII cpio archive (SVR4 with no CRC)"),
+    Sample("archives-crc.cpio", b"070702" + b"0" * 104 + b"TRAILER!!!\0", "ASCII cpio archive (SVR4 with CRC)"),
+    Sample("archives-bin-le.cpio", bytes.fromhex("c7712700e9b9a481e803e80301000000266469190600000006007300"),
+           "cpio archive, little-endian binary"),
+    Sample("archives-bin-be.cpio", bytes.fromhex("71c70027b9e981a403e803e800010000646926190006000000060073"),
+           "cpio archive, big-endian binary"),
+    Sample("archives-rpm.rpm", at(96, (0, be32(0xEDABEEDB)), (4, b"\x03\x00"), (6, be16(0)), (8, be16(1)),
+                                  (10, b"dummy-1.2-3"), (78, be16(1)), (80, be16(5))),
+           "RPM v3.0 bin i386/x86_64 dummy-1.2-3"),
+    Sample("archives-srpm.src.rpm", at(96, (0, be32(0xEDABEEDB)), (4, b"\x03\x00"), (6, be16(1)), (8, be16(1)),
+                                       (10, b"hello-2.12-1")),
+           "RPM v3.0 src hello-2.12-1"),
+    Sample("archives-rpm-arm.rpm", at(96, (0, be32(0xEDABEEDB)), (4, b"\x03\x00"), (6, be16(0)), (8, be16(19)),
+                                      (10, b"zsh-5.9-1")),
+           "RPM v3.0 bin aarch64 zsh-5.9-1"),
+    Sample("archives-xar.xar", b"xar!" + be16(28) + be16(1) + bytes(16) + be32(1) + b"\x78\xda",
+           "xar archive, version 1, SHA-1 checksum"),
+    Sample("archives-wim.wim", at(64, (0, b"MSWIM\0\0\0"), (8, le32(208)), (12, le32(0x10d00)),
+                                  (16, le32(0x00020082)), (44, le32(2))),
+           "Windows imaging (WIM) image, XPRESS compressed, 2 images"),
+    Sample("archives-sit.sit", b"SIT!" + be16(1) + be32(4096) + b"rLau" + bytes(8), "StuffIt Archive"),
+    Sample("archives-sit5.sit", b"StuffIt (c)1997-2002 Aladdin Systems, Inc., http://www.aladdinsys.com/StuffIt/\r\n",
+           "StuffIt Archive (v5)"),
+    Sample("archives-crx.crx", b"Cr24" + le32(3) + le32(0x45) + bytes(16), "Google Chrome extension, version 3"),
+    Sample("archives-mar.mar", b"MAR1" + be32(0x200) + bytes(8), "Mozilla archive (MAR)"),
+    Sample("archives-alz.alz", b"ALZ\x01\x0a\x00\x00\x00BLZ\x01", "ALZip archive data"),
+    Sample("archives-egg.egg", b"EGGA" + le16(0x0100) + bytes(10), "EGG archive data"),
+    Sample("archives-zoo.zoo", pad(b"ZOO 2.10 Archive.\x1a", 20) + le32(0xFDC4A7DC) + le32(0x22) + le32(0xFFFFFFDE)
+           + b"\x02\x01\x01" + bytes(8), "Zoo archive data, v2.1"),
+    Sample("archives-ace.ace", bytes.fromhex("a4ff3100000090") + b"**ACE**" + bytes.fromhex("1414020000") + bytes(16),
+           "ACE archive data, version 2.0, from Win32"),
+    Sample("archives-ace-solid.ace", bytes.fromhex("0000310000") + le16(0x4400) + b"**ACE**"
+           + bytes.fromhex("0a0a030000") + bytes(16),
+           "ACE archive data, version 1.0, from Unix, solid, multi-volume"),
+    Sample("archives-lha.lzh", bytes.fromhex("26b62d6c68352d6a3601003a460100d053834920001073616d706c652e6a7067") + bytes(16),
+           "LHa archive data, method lh5, header level 0"),
+    Sample("archives-lha-dir.lzh", b"\x1c\xa2-lhd-" + bytes(13) + b"\x02" + bytes(16),
+           "LHa archive data, method lhd, header level 2"),
+    Sample("archives-larc.lzs", b"\x1c\xa2-lz5-" + bytes(13) + b"\x00" + bytes(16), "LArc archive data, method lz5"),
+    Sample("archives-asar.asar", le32(4) + le32(0x3C) + le32(0x38) + le32(0x31)
+           + b'{"files":{"a.txt":{"size":3,"offset":"0"}}}\0\0\0abc', "Electron asar archive, index of 49 bytes"),
+    Sample("archives-arj.arj", bytes.fromhex("60ea2f00220b0102100002") + bytes(27) + b"backup.arj\0\0\0",
+           "ARJ archive data, v11, original name: backup.arj, os: Unix"),
+    Sample("archives-zlib-default.zz", b"\x78\x9c\xcb\x48\xcd\xc9\xc9\x07\x00\x06\x2c\x02\x15",
+           "zlib compressed data, default compression"),
+    Sample("archives-zlib-best.zz", b"\x78\xda\xcb\x48\xcd\xc9\xc9\x07\x00\x06\x2c\x02\x15",
+           "zlib compressed data, best compression"),
+    Sample("archives-zlib-none.zz", b"\x78\x01\x01\x05\x00\xfa\xffhello\x06\x2c\x02\x15",
+           "zlib compressed data, no compression"),
+    Sample("archives-lzma.lzma", b"\x5d\x00\x00\x80\x00" + b"\xff" * 8 + bytes(8), "LZMA compressed data, streamed"),
+    Sample("archives-lzma-sized.lzma", b"\x5d\x00\x00\x10\x00" + le32(1000) + le32(0) + bytes(8),
+           "LZMA compressed data, 1000 bytes"),
+]

@@ -1,0 +1,131 @@
+"""Crafted samples for magic/documents: PDF, PostScript, RTF, compound documents, help
+files, e-books and word processor formats."""
+import uuid
+
+from samplelib import Sample, at, be16, le16, le32, pad
+
+CDF = bytes.fromhex("d0cf11e0a1b11ae1")
+
+
+def cdf(directory_sector, clsid=None, first_child="", sector_shift=9, sector0=b""):
+    """A compound document header, sector 0, and the root directory entry in its sector."""
+    size = 1 << sector_shift
+    head = at(512, (0, CDF), (0x18, le16(0x3E)), (0x1A, le16(3 if sector_shift == 9 else 4)),
+              (0x1C, le16(0xFFFE)), (0x1E, le16(sector_shift)), (0x20, le16(6)), (0x2C, le32(1)),
+              (0x30, le32(directory_sector)), (0x38, le32(4096)), (0x3C, le32(0xFFFFFFFE)),
+              (0x44, le32(0xFFFFFFFE)), (0x4C, le32(0)))
+    head = pad(head, size)
+    root = pad("Root Entry".encode("utf-16-le"), 64) + le16(22) + b"\x05\x01"
+    root = pad(root, 80) + (uuid.UUID(clsid).bytes_le if clsid else bytes(16))
+    root = pad(root, 128)
+    child = pad(first_child.encode("utf-16-le"), 64) + le16(2 * len(first_child) + 2) + b"\x02\x01"
+    child = pad(child, 128)
+    body = bytearray(pad(sector0, size * (directory_sector + 1)))
+    body[size * directory_sector:size * directory_sector + 256] = root + child
+    return head + bytes(body)
+
+
+WORD = "00020906-0000-0000-c000-000000000046"
+PALM = bytes.fromhex("0008") + bytes(24)  # attributes, version, dates ... up to the type at 60
+
+
+def palm(name, type_creator):
+    return pad(name, 32) + PALM + bytes(2) + type_creator + bytes(16)
+
+
+SAMPLES = [
+    # PDF and PostScript
+    Sample("documents-pdf.pdf", b"%PDF-1.7\n%\xe2\xe3\xcf\xd3\n1 0 obj\n<</Type/Catalog>>\nendobj\n",
+           "PDF document, version 1.7"),
+    Sample("documents-pdf2.pdf", b"%PDF-2.0\r\n%\xe2\xe3\xcf\xd3\r\n", "PDF document, version 2.0"),
+    Sample("documents-fdf.fdf", b"%FDF-1.2\n%\xe2\xe3\xcf\xd3\n1 0 obj\n", "FDF document, version 1.2"),
+    Sample("documents-ps.ps", b"%!PS-Adobe-3.0\n%%Creator: groff\n%%Pages: 1\n",
+           "PostScript document text conforming DSC level 3.0"),
+    Sample("documents-eps.eps", b"%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 10 10\n",
+           "PostScript document text conforming DSC level 3.0, type EPS"),
+    Sample("documents-ps-query.ps", b"%!PS-Adobe-3.0 Query\n%%?BeginFeatureQuery: *PageSize\n",
+           "PostScript document text conforming DSC level 3.0, type Query"),
+    Sample("documents-ps-ctrl-d.ps", b"\x04%!PS-Adobe-2.0 EPSF-1.2\r\n%%Creator: driver\r\n",
+           "PostScript document text conforming DSC level 2.0, type EPS"),
+    Sample("documents-ps-plain.ps", b"%!PS\n/Courier findfont 20 scalefont setfont\n", "PostScript document text"),
+    Sample("documents-ps-plain-crlf.ps", b"%!PS\r\n72 72 moveto (hi) show showpage\r\n", "PostScript document text"),
+    Sample("documents-eps-binary.eps", at(32, (0, bytes.fromhex("c5d0d3c6")), (4, le32(32)), (8, le32(40)),
+                                          (20, le32(72)), (24, le32(8)), (28, b"\xff\xff"))
+           + b"%!PS-Adobe-3.1 EPSF-3.0\n%%EOF\n", "DOS EPS Binary File, PostScript at 32, 40 bytes, "
+           "with TIFF preview, DSC level 3.1, type EPS"),
+    # RTF
+    Sample("documents-rtf.rtf", b"{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Times;}}hello}",
+           "Rich Text Format data, version 1, ANSI"),
+    Sample("documents-rtf-mac.rtf", b"{\\rtf1\\mac\\deff2 hello}", "Rich Text Format data, version 1, Apple Macintosh"),
+    Sample("documents-rtf-pc.rtf", b"{\\rtf1\\pc\\deff0 hello}", "Rich Text Format data, version 1, IBM PC, code page 437"),
+    Sample("documents-rtf-word.rtf", b"{\\rtf1\\adeflang1025\\ansi hello}", "Rich Text Format data, version 1"),
+    # compound documents, the application from the root entry's CLSID
+    Sample("documents-cdf-word.doc", cdf(1, WORD, "Data"),
+           "Composite Document File V2 Document, Little Endian, Microsoft Word"),
+    Sample("documents-cdf-excel.xls", cdf(0, "00020820-0000-0000-c000-000000000046", "Workbook"),
+           "Composite Document File V2 Document, Little Endian, Microsoft Excel"),
+    Sample("documents-cdf-powerpoint.ppt", cdf(8, "64818d10-4f9b-11cf-86ea-00aa00b929e8", "Pictures"),
+           "Composite Document File V2 Document, Little Endian, Microsoft PowerPoint"),
+    Sample("documents-cdf-msi.msi", cdf(3, "000c1084-0000-0000-c000-000000000046", "SummaryInformation"),
+           "Composite Document File V2 Document, Little Endian, Windows Installer package (MSI)"),
+    Sample("documents-cdf-msg.msg", cdf(2, "00020d0b-0000-0000-c000-000000000046", "__nameid_version1.0"),
+           "Composite Document File V2 Document, Little Endian, Microsoft Outlook message"),
+    Sample("documents-cdf-v4.doc", cdf(0, "00020900-0000-0000-c000-000000000046", sector_shift=12),
+           "Composite Document File V2 Document, Little Endian, Microsoft Word 6.0/95"),
+    Sample("documents-cdf-encrypted.docx", cdf(1, None, "EncryptedPackage"),
+           "Composite Document File V2 Document, Little Endian, encrypted"),
+    Sample("documents-cdf-unknown", cdf(5, "12345678-0000-0000-c000-000000000046", "Contents"),
+           "Composite Document File V2 Document, Little Endian"),
+    # directory out of sight: a Word or Excel stream in sector 0
+    Sample("documents-cdf-fib.doc", cdf(9, WORD, sector0=bytes.fromhex("eca5c100332009040000f812")),
+           "Composite Document File V2 Document, Little Endian, Microsoft Word"),
+    Sample("documents-cdf-fib6.doc", cdf(12, None, sector0=bytes.fromhex("dca56500")),
+           "Composite Document File V2 Document, Little Endian, Microsoft Word 6.0/95"),
+    Sample("documents-cdf-v4-fib.doc", cdf(1, None, sector_shift=12, sector0=bytes.fromhex("eca5c100")),
+           "Composite Document File V2 Document, Little Endian, Microsoft Word"),
+    Sample("documents-cdf-bof.xls", cdf(9, None, sector0=bytes.fromhex("0908100000060500bb0dcc07")),
+           "Composite Document File V2 Document, Little Endian, Microsoft Excel"),
+    # help files and e-books
+    Sample("documents-chm.chm", b"ITSF" + le32(3) + le32(0x60) + le32(1) + bytes(16),
+           "Microsoft Compiled HTML Help (CHM), version 3"),
+    Sample("documents-winhelp.hlp", le32(0x00035F3F) + le32(0x10) + le32(0xFFFFFFFF) + le32(9000),
+           "MS Windows 3.x help file"),
+    Sample("documents-lit.lit", b"ITOLITLS" + le32(1) + le32(0x28) + bytes(16), "Microsoft Reader eBook (LIT)"),
+    Sample("documents-mobi.mobi", palm(b"Metamorphosis", b"BOOKMOBI"), 'Mobipocket E-book "Metamorphosis"'),
+    Sample("documents-palmdoc.pdb", palm(b"Alice", b"TEXtREAd"), 'PalmDOC e-book "Alice"'),
+    Sample("documents-ereader.pdb", palm(b"Emma", b"PNRdPPrs"), 'eReader e-book "Emma"'),
+    Sample("documents-plucker.pdb", palm(b"News", b"DataPlkr"), 'Plucker e-book "News"'),
+    Sample("documents-tealdoc.pdb", palm(b"Notes", b"TEXtTlDc"), 'TealDoc e-book "Notes"'),
+    Sample("documents-ztxt.pdb", palm(b"Odyssey", b"zTXTGPlm"), 'zTXT e-book "Odyssey"'),
+    Sample("documents-isilo.pdb", palm(b"Manual", b"ToGoToGo"), 'iSilo e-book "Manual"'),
+    Sample("documents-lrf.lrf", b"L\0R\0F\0\0\0" + le16(999) + le16(0x30) + bytes(16),
+           "Sony BBeB (LRF) e-book, version 999"),
+    Sample("documents-fb2.fb2", b'<FictionBook xmlns="http://www.gribuser.ru/xml/fictionbook/2.0">\n',
+           "FictionBook document"),
+    Sample("documents-fb2-decl.fb2", b'<?xml version="1.0" encoding="UTF-8"?>\n<FictionBook xmlns="">\n',
+           "FictionBook document"),
+    Sample("documents-fb2-crlf.fb2", b'<?xml version="1.0" encoding="utf-8"?>\r\n<FictionBook xmlns="">\r\n',
+           "FictionBook document"),
+    Sample("documents-djvu.djvu", b"AT&TFORM" + be16(0) + be16(0x100) + b"DJVUINFO" + bytes(14),
+           "DjVu image or single page document"),
+    Sample("documents-djvu-multi.djvu", b"AT&TFORM" + be16(0) + be16(0x100) + b"DJVMDIRM" + bytes(14),
+           "DjVu multiple page document"),
+    Sample("documents-dvi.dvi", bytes.fromhex("f702018392c01c3b000000000003e81b") + b" TeX output 2024.01.01:1200"
+           + b"\x8b" + bytes(40), "TeX DVI file"),
+    Sample("documents-indesign.indd", bytes.fromhex("0606edf5d81d46e5bd31efe7fe74b71d") + b"DOCUMENT\x01\x70\x0f\0"
+           + bytes(16), "Adobe InDesign document, little-endian"),
+    # word processors
+    Sample("documents-wordperfect.wpd", b"\xffWPC" + le32(0x200) + b"\x01\x0a\x02\x01" + bytes(4),
+           "WordPerfect document"),
+    Sample("documents-wpg.wpg", b"\xffWPC" + le32(0x10) + b"\x01\x16\x01\x00" + bytes(4),
+           "WordPerfect graphics image"),
+    Sample("documents-write.wri", bytes.fromhex("31be000000ab") + bytes(8) + le32(0x480) + bytes(8),
+           "Microsoft Write/Word for DOS document"),
+    Sample("documents-write-ole.wri", bytes.fromhex("32be000000ab") + bytes(8) + le32(0x480) + bytes(8),
+           "Microsoft Write 3.1 document"),
+    Sample("documents-word2.doc", bytes.fromhex("dba52d00") + bytes(28), "Microsoft Word 2.0 document"),
+    Sample("documents-hwp.hwp", b"HWP Document File V3.00 \x1a\x01\x02\x03\x04\x05" + bytes(8),
+           "Hangul (Korean) Word Processor document, version 3.00"),
+    Sample("documents-frame.fm", b"<MakerFile 5.5>\n" + bytes(16), "FrameMaker document"),
+    Sample("documents-mif.mif", b"<MIFFile 5.00> # Generated by FrameMaker\n", "FrameMaker MIF (ASCII) file, version 5.00"),
+]
