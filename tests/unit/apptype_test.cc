@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "apptype.h"
+#include "scratch.h"
 #include "os2/apptype_query.h"
 
 using namespace file;
@@ -72,31 +73,6 @@ std::string patched(std::string s, std::size_t at, char c) {
     s[at] = c;
     return s;
 }
-
-// ---- Scratch directory, current while a test runs --------------------------------
-
-struct Scratch : testing::Test {
-    fs::path old = fs::current_path();
-    fs::path dir = fs::temp_directory_path() /
-                   ("file-apptype-" + std::to_string(getpid()) + "-" +
-                    testing::UnitTest::GetInstance()->current_test_info()->name());
-    void SetUp() override {
-        fs::create_directories(dir);
-        fs::current_path(dir);
-    }
-    void TearDown() override {
-        fs::current_path(old);
-        fs::remove_all(dir);
-    }
-    static void write(const fs::path& p, const std::string& bytes) {
-        std::ofstream(p, std::ios::binary) << bytes;
-    }
-    std::vector<std::string> entries() const {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-        return names;
-    }
-};
 
 // One call of apptype on `data`, as tryit makes it: what it printed and returned.
 struct report {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "scratch.h"
 #include "startup.h"
 
 using namespace file;
@@ -124,27 +125,10 @@ TEST(Paths, GetnameAndSplitpath) {
     }
 }
 
-// A scratch directory that is the current directory while the test runs.
-struct scratch : testing::Test {
-    fs::path old = fs::current_path();
-    fs::path dir = fs::temp_directory_path() /
-                   ("file-unit-" + std::to_string(getpid()) + "-" +
-                    testing::UnitTest::GetInstance()->current_test_info()->name());
-    void SetUp() override {
-        fs::create_directories(dir);
-        fs::current_path(dir);
-    }
-    void TearDown() override {
-        fs::current_path(old);
-        fs::remove_all(dir);
-    }
-    static void touch(const fs::path& p) { std::ofstream(p) << "x"; }
-};
-
-using Searchenv = scratch;
+using Searchenv = Scratch;
 
 TEST_F(Searchenv, CurrentDirectoryFirst) {
-    touch("db");
+    write("db");
     std::string want = c16 ? (fs::current_path() / "db").string() : "db";
     EXPECT_EQ(searchenv("db", "FILE_TEST_UNSET_VARIABLE"), want);
 }
@@ -152,7 +136,7 @@ TEST_F(Searchenv, CurrentDirectoryFirst) {
 TEST_F(Searchenv, EntriesInOrderWithEachClassRules) {
     fs::create_directories("a");
     fs::create_directories("b");
-    touch("b/db");
+    write("b/db");
     std::string sep(1, target::path_list_separator);
     std::string a = (dir / "a").string(), b = (dir / "b").string();
 
@@ -174,17 +158,17 @@ TEST_F(Searchenv, EntriesInOrderWithEachClassRules) {
 TEST_F(Searchenv, PathsThatDoNotFitAreNotFound) {
     std::string deep(250, 'd');
     fs::create_directories(deep);
-    touch(deep + "/" + std::string(20, 'n'));
+    write(deep + "/" + std::string(20, 'n'));
     setenv("FILE_TEST_PATH", (dir / deep).c_str(), 1);
     EXPECT_EQ(searchenv(std::string(20, 'n').c_str(), "FILE_TEST_PATH"), "");
     unsetenv("FILE_TEST_PATH");
 }
 
-using Wildcards = scratch;
+using Wildcards = Scratch;
 
 TEST_F(Wildcards, ExpandsUnquotedPatternsWithTheirDirectory) {
     fs::create_directories("d");
-    for (const char* n : {"d/b.txt", "d/a.txt", "d/c.dat", "d/.h.txt"}) touch(n);
+    for (const char* n : {"d/b.txt", "d/a.txt", "d/c.dat", "d/.h.txt"}) write(n);
     std::vector<std::string> out =
         expand_wildcards({"file", "d/*.txt", "d/?.dat", "d/none*", "*.md", "d/*.txt"},
                          {false, false, false, false, false, true});

@@ -1,0 +1,216 @@
+"""Samples for magic/images: one or more per top-level test, a few for the
+continuations that tell kinds apart or read fields through a pointer."""
+import struct
+import zlib
+
+from samplelib import Sample, at, be16, be32, le16, le32, pad
+
+
+def png_chunk(kind, data):
+    return be32(len(data)) + kind + data + be32(zlib.crc32(kind + data))
+
+
+def png(width, height, depth, colour, interlace, extra=b""):
+    ihdr = be32(width) + be32(height) + bytes([depth, colour, 0, 0, interlace])
+    return b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", ihdr) + extra + png_chunk(b"IEND", b"")
+
+
+def tiff_le(entries, ifd=8):
+    """Little-endian TIFF whose first directory holds (tag, type, value) entries."""
+    body = le16(len(entries))
+    for tag, kind, value in entries:
+        field = le16(value) + b"\0\0" if kind == 3 else le32(value)
+        body += le16(tag) + le16(kind) + le32(1) + field
+    return pad(b"II*\0" + le32(ifd), ifd) + body + le32(0)
+
+
+def targa(cmap, kind, spec, width, height, depth):
+    return (bytes([0, cmap, kind]) + spec + b"\0\0\0\0" + le16(width) + le16(height)
+            + bytes([depth, 0x20]) + b"\0" * 32)
+
+
+def card(text):
+    return text.ljust(80).encode()
+
+
+SAMPLES = [
+    Sample("images-png-rgba", png(16, 16, 8, 6, 0),
+           "PNG image data, 16 x 16, 8-bit/color RGBA, non-interlaced"),
+    Sample("images-png-gray-interlaced", png(640, 480, 16, 0, 1),
+           "PNG image data, 640 x 480, 16-bit grayscale, interlaced"),
+    Sample("images-png-palette", png(13, 7, 1, 3, 0),
+           "PNG image data, 13 x 7, 1-bit colormap, non-interlaced"),
+    Sample("images-apng", png(100, 100, 8, 6, 0, png_chunk(b"acTL", be32(20) + be32(0))),
+           "PNG image data, 100 x 100, 8-bit/color RGBA, non-interlaced, animated (20 frames)"),
+    Sample("images-png-cgbi",
+           b"\x89PNG\r\n\x1a\n" + png_chunk(b"CgBI", b"P\0 \x02")
+           + png_chunk(b"IHDR", be32(17) + be32(7) + b"\x08\x06\0\0\0"),
+           "PNG image data, Apple CgBI, 17 x 7"),
+    Sample("images-mng", b"\x8aMNG\r\n\x1a\n" + be32(28) + b"MHDR" + be32(64) + be32(48) + b"\0" * 24,
+           "MNG video data, 64 x 48"),
+    Sample("images-jng", b"\x8bJNG\r\n\x1a\n" + be32(16) + b"JHDR" + be32(32) + be32(24) + b"\0" * 12,
+           "JNG image data, 32 x 24"),
+    Sample("images-gif87", b"GIF87a" + le16(25) + le16(7) + b"\x80\x01\0" + b"\0" * 8 + b";",
+           "GIF image data, version 87a, 25 x 7"),
+    Sample("images-gif89-wide", b"GIF89a" + le16(40000) + le16(300) + b"\0\0\0;",
+           "GIF image data, version 89a, 40000 x 300"),
+    Sample("images-jpegls",
+           b"\xff\xd8\xff\xf7\x00\x0b\x08" + be16(225) + be16(300) + b"\x03\x01\x11\x00",
+           "JPEG-LS image data, 300 x 225, 8-bit, 3 components"),
+    Sample("images-jpeg-jfif",
+           b"\xff\xd8\xff\xe0\x00\x10JFIF\0\x01\x02\x01" + be16(72) + be16(96) + b"\0\0\xff\xdb",
+           "JPEG image data, JFIF standard 1.02, resolution (DPI), density 72x96"),
+    Sample("images-jpeg-exif", b"\xff\xd8\xff\xe1\x1e\x31Exif\0\0MM\0*" + be32(8) + b"\0\x10",
+           "JPEG image data, Exif standard: [TIFF image data, big-endian]"),
+    Sample("images-jpeg-exif-odd", b"\xff\xd8\xff\xe1\x00\x20Exif\0\0XX\0\0\0\0\0\0",
+           "JPEG image data, Exif standard"),
+    Sample("images-jpeg-raw", b"\xff\xd8\xff\xdb\x00\x43\x00" + b"\x01" * 64,
+           "JPEG image data"),
+    Sample("images-jp2",
+           b"\0\0\0\x0cjP  \r\n\x87\n" + be32(20) + b"ftypjp2 \0\0\0\0jp2 "
+           + be32(45) + b"jp2h" + be32(22) + b"ihdr" + be32(125) + be32(92) + be16(3) + b"\x07\x07\0\0",
+           "JPEG 2000 image data, JP2, 92 x 125, 3 components"),
+    Sample("images-jpm", b"\0\0\0\x0cjP  \r\n\x87\n" + be32(20) + b"ftypjpm \0\0\0\0jpm ",
+           "JPEG 2000 image data, JPM (compound)"),
+    Sample("images-j2c",
+           b"\xff\x4f\xff\x51\x00\x2f\x00\x00" + be32(70) + be32(46) + b"\0" * 24 + be16(3) + b"\x07\x01\x01",
+           "JPEG 2000 codestream, 70 x 46, 3 components"),
+    Sample("images-jpegxs", b"\xff\x10\xff\x50\x00\x12" + b"\0" * 16, "JPEG XS codestream"),
+    Sample("images-jxl-box", b"\0\0\0\x0cJXL \r\n\x87\n" + be32(20) + b"ftypjxl \0\0\0\0jxl ",
+           "JPEG XL image data, ISO media container"),
+    Sample("images-jxl-bare", b"\xff\x0a\x00\x10\x10\x54\xee\xad\xa2\x08", "JPEG XL codestream"),
+    Sample("images-jxr", b"II\xbc\x01" + le32(32) + b"\0" * 24, "JPEG XR image data, version 1"),
+    Sample("images-bmp-win3",
+           b"BM" + le32(79856) + le32(0) + le32(54) + le32(40) + le32(200) + le32(133)
+           + le16(1) + le16(24) + le32(0) + le32(0) + b"\0" * 16,
+           "PC bitmap, Windows 3.x format, 200 x 133 x 24"),
+    Sample("images-bmp-v5-topdown",
+           b"BM" + le32(1000) + le32(0) + le32(138) + le32(124) + le32(64) + le32(-48)
+           + le16(1) + le16(8) + le32(1) + b"\0" * 100,
+           "PC bitmap, Windows 98/2000 and newer format, 64 x -48 x 8, RLE8 compressed"),
+    Sample("images-bmp-os2",
+           b"BM" + le32(64) + le32(0) + le32(32) + le32(12) + le16(13) + le16(7) + le16(1) + le16(1),
+           "PC bitmap, OS/2 1.x format, 13 x 7 x 1"),
+    Sample("images-ico",
+           b"\0\0\1\0" + le16(2) + bytes([32, 32, 0, 0]) + le16(1) + le16(32) + le32(4264) + le32(38)
+           + bytes([0, 0, 0, 0]) + le16(1) + le16(32) + le32(9000) + le32(4302),
+           "MS Windows icon resource - 2 icons, 32x32, 32 bits/pixel"),
+    Sample("images-ico-png",
+           b"\0\0\1\0" + le16(1) + bytes([0, 0, 0, 0]) + le16(1) + le16(32) + le32(79) + le32(22)
+           + png(256, 256, 8, 6, 0),
+           "MS Windows icon resource - 1 icon, 256x256, 32 bits/pixel, PNG image"),
+    Sample("images-cur",
+           b"\0\0\2\0" + le16(1) + bytes([60, 60, 0, 0]) + le16(4) + le16(7) + le32(14920) + le32(22),
+           "MS Windows cursor resource - 1 icon, 60x60, hotspot @4x7"),
+    Sample("images-tiff-le", tiff_le([(0x100, 3, 200), (0x101, 3, 133), (0x102, 3, 8)]),
+           "TIFF image data, little-endian, direntries=3, width=200, height=133"),
+    Sample("images-tiff-le-subfile-long", tiff_le([(0xfe, 4, 0), (0x100, 4, 6000), (0x101, 4, 4000)], ifd=16),
+           "TIFF image data, little-endian, direntries=3, width=6000, height=4000"),
+    Sample("images-cr2", b"II*\0" + le32(16) + b"CR\x02\x00" + le32(0) + le16(0),
+           "Canon CR2 raw image data, version 2.0"),
+    Sample("images-tiff-be",
+           b"MM\0*" + be32(8) + be16(2) + be16(0x100) + be16(3) + be32(1) + be16(640) + b"\0\0"
+           + be16(0x101) + be16(4) + be32(1) + be32(480) + be32(0),
+           "TIFF image data, big-endian, direntries=2, width=640, height=480"),
+    Sample("images-tiff-be-far", b"MM\0*" + be32(300) + b"\0" * 16, "TIFF image data, big-endian"),
+    Sample("images-bigtiff-le", b"II+\0\x08\0\0\0" + le32(16) + le32(0), "Big TIFF image data, little-endian"),
+    Sample("images-bigtiff-be", b"MM\0+\0\x08\0\0" + be32(0) + be32(16), "Big TIFF image data, big-endian"),
+    Sample("images-orf", b"IIRO" + le32(8) + le16(0), "Olympus ORF raw image data, little-endian"),
+    Sample("images-orf-rs", b"IIRS" + le32(8) + le16(0), "Olympus ORF raw image data, little-endian"),
+    Sample("images-orf-be", b"MMOR" + be32(8) + be16(0), "Olympus ORF raw image data, big-endian"),
+    Sample("images-rw2", b"IIU\0" + le32(24) + b"\0" * 16, "Panasonic RW2 raw image data"),
+    Sample("images-raf", pad(b"FUJIFILMCCD-RAW 0201FF136102GFX 50R", 64),
+           "Fujifilm RAF raw image data, format version 0201, GFX 50R"),
+    Sample("images-crw", b"II\x1a\0\0\0HEAPCCDR\0\0\1\0", "Canon CIFF raw image data (CRW)"),
+    Sample("images-mrw", b"\0MRM\0\0\1\0\0PRD\0\0\0\x18", "Minolta MRW raw image data"),
+    Sample("images-x3f", b"FOVb\0\0\2\0" + b"\0" * 16, "Sigma X3F raw image data"),
+    Sample("images-psd",
+           b"8BPS" + be16(1) + b"\0" * 6 + be16(3) + be32(133) + be32(200) + be16(8) + be16(3) + b"\0" * 8,
+           "Adobe Photoshop Image, 200 x 133, RGB, 3x 8-bit channels"),
+    Sample("images-psb",
+           b"8BPS" + be16(2) + b"\0" * 6 + be16(4) + be32(30000) + be32(40000) + be16(16) + be16(4) + b"\0" * 8,
+           "Adobe Photoshop Image (PSB), 40000 x 30000, CMYK, 4x 16-bit channels"),
+    Sample("images-xcf", b"gimp xcf v011\0" + be32(200) + be32(133) + be32(0) + be32(150),
+           "GIMP XCF image data, version 011, 200 x 133, RGB Color"),
+    Sample("images-xcf-v0", b"gimp xcf file\0" + be32(64) + be32(64) + be32(1),
+           "GIMP XCF image data, version 0, 64 x 64, Greyscale"),
+    Sample("images-gbr-gray", be32(35) + be32(2) + be32(19) + be32(21) + be32(1) + b"GIMP" + be32(20) + b"Star\0",
+           'GIMP brush data, grayscale, 19 x 21, "Star"'),
+    Sample("images-gbr-rgba", be32(34) + be32(2) + be32(64) + be32(64) + be32(4) + b"GIMP" + be32(25) + b"Pepper\0",
+           'GIMP brush data, RGBA, 64 x 64, "Pepper"'),
+    Sample("images-pat", be32(30) + be32(1) + be32(32) + be32(32) + be32(3) + b"GPAT" + b"Stone\0",
+           'GIMP pattern data, RGB, 32 x 32, "Stone"'),
+    Sample("images-qoi", b"qoif" + be32(13) + be32(7) + b"\x04\x01" + b"\0" * 7 + b"\x01",
+           "QOI image data, 13 x 7, RGBA, linear"),
+    Sample("images-bpg", b"BPG\xfb\x60\x10\x82\x40\x81\x5e", "BPG (Better Portable Graphics) image data, 4:4:4"),
+    Sample("images-bpg-alpha", b"BPG\xfb\x90\x10\x82\x40\x81\x5e",
+           "BPG (Better Portable Graphics) image data, 4:2:0 (MPEG2 chroma), with alpha"),
+    Sample("images-ktx",
+           b"\xabKTX 11\xbb\r\n\x1a\n" + le32(0x04030201) + le32(0) * 5 + le32(32) + le32(16) + le32(0) * 5,
+           "Khronos KTX texture, 32 x 16"),
+    Sample("images-ktx-be",
+           b"\xabKTX 11\xbb\r\n\x1a\n" + be32(0x04030201) + be32(0) * 5 + be32(64) + be32(8) + be32(0) * 5,
+           "Khronos KTX texture, 64 x 8"),
+    Sample("images-ktx2", b"\xabKTX 20\xbb\r\n\x1a\n" + le32(37) + le32(1) + le32(256) + le32(128) + le32(0) * 4,
+           "Khronos KTX2 texture, 256 x 128"),
+    Sample("images-icns", b"icns" + be32(1021785) + b"s8mk" + be32(264),
+           'Mac OS X icon, 1021785 bytes, "s8mk" type'),
+    Sample("images-dds",
+           at(128, (0, b"DDS |\0\0\0"), (8, le32(0x1007)), (12, le32(256)), (16, le32(512)),
+              (76, le32(32)), (80, le32(4)), (84, b"DXT5")),
+           "DirectDraw Surface, 512 x 256, compressed with DXT5"),
+    Sample("images-vtf", b"VTF\0" + le32(7) + le32(2) + le32(80) + le16(512) + le16(256) + b"\0" * 8,
+           "Valve Texture Format, version 7.2, 512 x 256"),
+    Sample("images-dicom", at(140, (128, b"DICM"), (132, b"\x02\x00\x00\x00UL\x04\x00")),
+           "DICOM medical imaging data"),
+    Sample("images-tga-rgb", targa(0, 2, b"\0" * 5, 640, 480, 24), "Targa image data - RGB 640 x 480 x 24"),
+    Sample("images-tga-mono", targa(0, 3, b"\0" * 5, 13, 5, 8), "Targa image data - Mono 13 x 5 x 8"),
+    Sample("images-tga-rle-rgb", targa(0, 10, b"\0" * 5, 320, 200, 32),
+           "Targa image data - RLE RGB 320 x 200 x 32"),
+    Sample("images-tga-rle-mono", targa(0, 11, b"\0" * 5, 13, 5, 8), "Targa image data - RLE Mono 13 x 5 x 8"),
+    Sample("images-tga-map", targa(1, 1, b"\0\0\0\x01\x18", 64, 64, 8), "Targa image data - Map 64 x 64 x 8"),
+    Sample("images-tga-rle-map", targa(1, 9, b"\0\0\0\x01\x18", 64, 32, 8),
+           "Targa image data - RLE Map 64 x 32 x 8"),
+    Sample("images-pcx",
+           at(128, (0, b"\x0a\x05\x01\x08"), (4, le16(0) + le16(0) + le16(199) + le16(132)),
+              (12, le16(72) + le16(72)), (65, b"\x03")),
+           "PCX ver. 3.0 image data, bounding box [0, 0] - [199, 132], 8-bit, 3 planes"),
+    Sample("images-pbm", b"P4\n13 7\n" + b"\0" * 14, "Netpbm image data, bitmap, rawbits, size = 13 7"),
+    Sample("images-ppm-comment", b"P3\n# made by hand\n2 1\n255\n0 0 0 255 255 255\n",
+           "Netpbm image data, pixmap, ASCII text"),
+    Sample("images-pam", b"P7\nWIDTH 4\nHEIGHT 4\nDEPTH 3\nMAXVAL 255\nTUPLTYPE RGB\nENDHDR\n",
+           "Netpbm image data, PAM"),
+    Sample("images-exr", b"\x76\x2f\x31\x01\x02\x02\0\0channels\0", "OpenEXR image data, version 2, tiled"),
+    Sample("images-exr-multipart", b"\x76\x2f\x31\x01\x02\x18\0\0", "OpenEXR image data, version 2, deep data, multi-part"),
+    Sample("images-radiance", b"#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 4 +X 4\n", "Radiance HDR image data"),
+    Sample("images-rgbe", b"#?RGBE\nFORMAT=32-bit_rle_rgbe\n\n-Y 4 +X 4\n", "Radiance HDR image data"),
+    Sample("images-sgi",
+           at(512, (0, be16(474) + b"\x01\x01" + be16(3) + be16(512) + be16(256) + be16(4)), (24, b"lake\0")),
+           'SGI image data, RLE, 3-D, 512 x 256, 4 channel(s), "lake"'),
+    Sample("images-sun", be32(0x59a66a95) + be32(64) + be32(48) + be32(8) + be32(3072) + be32(2) + be32(1) + be32(768),
+           "Sun raster image data, 64 x 48, 8-bit, RLE compressed"),
+    Sample("images-wmf-placeable", le32(0x9ac6cdd7) + b"\0" * 18, "Windows metafile, placeable"),
+    Sample("images-wmf", b"\x01\0\x09\0\0\x03" + le32(100) + b"\0" * 8, "Windows metafile"),
+    Sample("images-emf", at(88, (0, le32(1) + le32(108)), (40, b" EMF\0\0\x01\0")),
+           "Windows Enhanced Metafile (EMF) image data"),
+    Sample("images-xpm", b'/* XPM */\nstatic char *x[] = {\n"1 1 1 1",\n};\n', "X pixmap image text"),
+    Sample("images-farbfeld", b"farbfeld" + be32(3) + be32(2) + b"\0" * 48, "farbfeld image data, 3 x 2"),
+    Sample("images-flif", b"FLIF\x31\x08\x81\x00", "FLIF image data"),
+    Sample("images-jbig2", b"\x97JB2\r\n\x1a\n\x01\0\0\0\1", "JBIG2 image data"),
+    Sample("images-xcursor", b"Xcur" + le32(16) + le32(0x10000) + le32(1), "X11 cursor data"),
+    Sample("images-miff", b"id=ImageMagick  version=1.0\nclass=DirectClass\n", "MIFF image data"),
+    Sample("images-psp", b"Paint Shop Pro Image File\n\x1a\0\0\0\0\0\x05\0", "Paint Shop Pro image data"),
+    Sample("images-photocd", at(2056, (2048, b"PCD_IPI")), "Kodak Photo CD image pack file"),
+    Sample("images-cineon", be32(0x802a5fd7) + be32(2048) + b"\0" * 24, "Cineon image data"),
+    Sample("images-dpx-be", b"SDPX" + be32(8192) + b"V2.0\0\0\0\0", "DPX image data, big-endian, version 2.0"),
+    Sample("images-dpx-le", b"XPDS" + le32(2048) + b"V1.0\0\0\0\0", "DPX image data, little-endian, version 1.0"),
+    Sample("images-nrrd", b"NRRD0004\ntype: float\n", "NRRD image data, version 4"),
+    Sample("images-nifti", at(352, (0, le32(348)), (344, b"n+1\0")), "NIfTI-1 image data"),
+    Sample("images-nifti-header", at(348, (0, le32(348)), (344, b"ni1\0")), "NIfTI-1 image header"),
+    Sample("images-fits",
+           card("SIMPLE  =                    T") + card("BITPIX  =                  -32") + card("NAXIS   =                    0"),
+           "FITS image data, 32-bit floating point"),
+    Sample("images-fits-int",
+           card("SIMPLE  =                    T / conforms") + card("BITPIX  =                   16"),
+           "FITS image data, 16-bit"),
+]
