@@ -5,13 +5,15 @@ difference.
 Builds the program of an earlier revision (default: main) from `git archive` in a
 scratch directory, then runs it and the program of the build directory over the
 benchmark's list of files (bench/run.py) with the same databases: the default
-database, synthetic ones of 100, 1,000 and 10,000 groups, and the default database
-again with -z and, over the first files, with -d. Standard output, standard error
+database, synthetic ones of 100, 1,000 and 10,000 groups, ones built from the first
+bytes of the listed files (so that many groups hold and compete), and the default
+database again with -z and, over the first files, with -d. Standard output, standard error
 and the exit status must agree in every run.
 """
 import argparse
 import os
 import pathlib
+import random
 import subprocess
 import sys
 
@@ -39,6 +41,48 @@ def build_revision(rev, work):
                        check=True)
         stamp.write_text(commit)
     return out / "file"
+
+
+def matching_database(names, groups, seed=2):
+    """A database built from the first bytes of real files of the list, so that many
+    of its tests hold and several groups compete for a file: strings and numbers in
+    both byte orders, with and without masks, at small offsets, and now and then a test
+    of all the bits of a value. What the first group that holds is decides the output."""
+    rnd = random.Random(seed)
+    heads = []
+    for name in rnd.sample(names, min(len(names), 400)):
+        try:
+            with open(name, "rb") as f:
+                head = f.read(64)
+        except OSError:
+            continue
+        if len(head) == 64:
+            heads.append(head)
+    lines = [f"# matching: {groups} groups\n"]
+    for g in range(groups):
+        head = rnd.choice(heads)
+        offset = rnd.choice([0, 0, 0, 1, 2, 4, 8, 16])
+        kind = rnd.random()
+        if kind < 0.5:
+            value = "".join(f"\\x{b:02x}" for b in head[offset:offset + rnd.randrange(1, 7)])
+            lines.append(f"{offset}\tstring\t{value}\tstring {g}\n")
+        elif kind < 0.9:
+            size, order = rnd.choice([(4, "big"), (4, "little"), (2, "big"), (2, "little"), (1, "big")])
+            name = {1: "byte", 2: "short", 4: "long"}[size]
+            name = name if size == 1 else ("be" if order == "big" else "le") + name
+            value = int.from_bytes(head[offset:offset + size], order)
+            mask = ""
+            if size == 4 and rnd.random() < 0.3:
+                m = rnd.choice([0xffffff00, 0xffff00ff, 0x00ffffff, 0xf0f0f0f0])
+                mask, value = f"&0x{m:08x}", value & m
+            lines.append(f"{offset}\t{name}{mask}\t0x{value:x}\tnumber {g}\n")
+        else:
+            # Every bit of four bytes set: holds on its own file and few others.
+            value = int.from_bytes(head[offset:offset + 4], "big")
+            lines.append(f"{offset}\tbelong\t&0x{value:x}\tbits {g}\n")
+        lines.append(f">{rnd.randrange(32)}\tbyte\tx\t\\b, byte %d\n")
+        lines.append(f">{rnd.randrange(32)}\tbelong\t>0\tpositive\n")
+    return "".join(lines)
 
 
 def outputs(program, args, stdin=subprocess.DEVNULL):
@@ -88,6 +132,10 @@ def main():
         db = work / f"synthetic-{groups}"
         db.write_text(bench.synthetic_database(groups))
         runs.append((f"synthetic database of {groups} groups", ["-m", db, "-f", lists["all"]]))
+    for groups in (300, 3000):
+        db = work / f"matching-{groups}"
+        db.write_text(matching_database(names, groups))
+        runs.append((f"database of {groups} groups from the files' own bytes", ["-m", db, "-f", lists["all"]]))
 
     print(f"{len(names)} files; before: {args.base} ({before}); after: {after}")
     same = True

@@ -329,6 +329,8 @@ def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--build", default=str(ROOT / "build"), help="build directory (default: build)")
     p.add_argument("--magic", help="database (default: BUILD/magic)")
+    p.add_argument("--program", help="the program to measure (default: BUILD/file), such as an earlier"
+                                     " build that bench/compare.py made")
     p.add_argument("--files", type=int, default=10000, help="files in the list (default 10000)")
     p.add_argument("--roots", default="/usr/bin,/usr/lib,/usr/share", help="where the files come from")
     p.add_argument("--rounds", type=int, default=7, help="rounds of each measurement (default 7)")
@@ -340,7 +342,8 @@ def main():
     args = p.parse_args()
 
     build = pathlib.Path(args.build).resolve()
-    tools = {"file": build / "file", "floor": build / "bench" / "floor",
+    tools = {"file": pathlib.Path(args.program).resolve() if args.program else build / "file",
+             "floor": build / "bench" / "floor",
              "magic": pathlib.Path(args.magic).resolve() if args.magic else build / "magic"}
     for t in tools.values():
         if not t.exists():
