@@ -36,6 +36,13 @@ static const char* skip_space(const char* l) {
     return l;
 }
 
+// Whether the text at `l` begins with `word`; the NUL that ends `l` stops the test.
+static bool starts_with(const char* l, std::string_view word) {
+    for (char c : word)
+        if (*l++ != c) return false;
+    return true;
+}
+
 // Loading cannot go on: the message after the program name, fatal outside check mode.
 static int failed(tint check, const char* message, const char* name = "") {
     if (progname) std::fprintf(stderr, "%s: ", progname);
@@ -74,15 +81,19 @@ static char* keep_desc(const char* text, std::size_t n) {
 }
 
 // The whole file, as the platform reads text, in one heap block with room for a NUL
-// after it; its length goes to *length. A read that fails (a directory, say) ends the
-// file like its end does. Null when memory runs out.
+// after it; its length goes to *length. The stream reads straight into the block, in
+// as few reads as the file allows. A read that fails (a directory, say) ends the file
+// like its end does. Null when memory runs out.
 static char* read_all(std::FILE* f, std::size_t* length) {
-    std::size_t room = 1 << 17, used = 0;
+    std::setvbuf(f, nullptr, _IONBF, 0);
+    std::size_t room = 1 << 18, used = 0;
     char* text = static_cast<char*>(std::malloc(room + 1));
     if (!text) return nullptr;
-    for (std::size_t got; (got = std::fread(text + used, 1, room - used, f)) > 0;) {
+    for (;;) {
+        std::size_t want = room - used;
+        std::size_t got = std::fread(text + used, 1, want, f);
         used += got;
-        if (used < room) continue;
+        if (got < want) break;  // the end, or a failure
         char* grown = static_cast<char*>(std::realloc(text, 2 * room + 1));
         if (!grown) {
             std::free(text);
@@ -221,10 +232,9 @@ int parse(const char* l, tint* count, tint check) {
         {"leshort", LESHORT}, {"lelong", LELONG}, {"ledate", LEDATE},
     };
     for (const auto& k : types) {
-        std::size_t n = k.word.size();
-        if (*l == k.word[0] && std::strncmp(l, k.word.data(), n) == 0) {
+        if (starts_with(l, k.word)) {
             m->type = k.code;
-            l += n;
+            l += k.word.size();
             break;
         }
     }
@@ -281,8 +291,7 @@ int parse(const char* l, tint* count, tint check) {
         m->no_space = 1;
     }
 
-    std::size_t n = 0;
-    while (n < max_desc && l[n]) ++n;
+    std::size_t n = std::min(std::strlen(l), max_desc);
     const char* desc = keep_desc(l, n);
     if (!desc) return failed(check, "Out of memory.");
     m->desc = desc;

@@ -184,6 +184,7 @@ void index_table() {
         tint entry;
     };
     std::vector<key> keys;
+    keys.reserve(static_cast<std::size_t>(std::max<tint>(nmagic, 0)));
     for (tint i = 0; i < nmagic; ++i) {
         const magic_entry& m = magic[i];
         // Entry 0 is tried first whatever its level; other continuations never start a walk.
@@ -216,6 +217,8 @@ void index_table() {
         for (std::size_t r = max_places; r < nplaces; ++r) kept[by_use[r]] = false;
     }
 
+    filed.places.reserve(std::min(nplaces, max_places));
+    filed.keyed.reserve(keys.size());
     for (std::size_t p = 0; p < nplaces; ++p) {
         std::size_t at = starts[p], end = starts[p + 1];
         if (!kept[p]) {
