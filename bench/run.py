@@ -250,9 +250,13 @@ def section_syscalls(args, tools, lists, results, work):
     path, names = lists["all"]
     one, _ = lists["one"]
     n = len(names) - 1
-    f = per_file(syscalls([tools["file"], "-m", tools["magic"], "-f", path], os.devnull, work),
-                 syscalls([tools["file"], "-m", tools["magic"], "-f", one], os.devnull, work), n)
-    l = per_file(syscalls([tools["floor"]], path, work), syscalls([tools["floor"]], one, work), n)
+    try:
+        f = per_file(syscalls([tools["file"], "-m", tools["magic"], "-f", path], os.devnull, work),
+                     syscalls([tools["file"], "-m", tools["magic"], "-f", one], os.devnull, work), n)
+        l = per_file(syscalls([tools["floor"]], path, work), syscalls([tools["floor"]], one, work), n)
+    except subprocess.CalledProcessError:
+        print("== system calls: strace cannot trace here (no ptrace?); skipped")
+        return
     print(f"== system calls per file (strace -c; a run over {len(names)} files less a run over 1)")
     for name in sorted(set(f) | set(l), key=lambda k: -max(f.get(k, 0), l.get(k, 0))):
         if abs(f.get(name, 0)) >= 0.0005 or abs(l.get(name, 0)) >= 0.0005:
@@ -339,7 +343,14 @@ def main():
     p.add_argument("--work", help="scratch directory (default: BUILD/bench-work)")
     p.add_argument("--list", help="use this name list instead of collecting one")
     p.add_argument("--check", action="store_true", help="exit with 1 when a target is missed")
+    p.add_argument("--smoke", action="store_true",
+                   help="a quick run that only shows the script works: a few files of the source"
+                        " tree, one round, small databases; no targets")
     args = p.parse_args()
+    if args.smoke:
+        args.files, args.rounds, args.sweep = 40, 1, "100,300"
+        args.roots = ",".join(str(ROOT / d) for d in ("src", "magic", "tests/readme"))
+        args.check = False
 
     build = pathlib.Path(args.build).resolve()
     tools = {"file": pathlib.Path(args.program).resolve() if args.program else build / "file",
@@ -363,13 +374,16 @@ def main():
         write_list(path, part)
         lists[key] = (path, part)
     print(f"{len(names)} files; file: {tools['file']}; database: {tools['magic']}")
+    if args.smoke:
+        print("smoke run: figures of a few files and one round say nothing about speed")
 
     # Warm-up: both programs read every file once, so that all runs find them cached.
     run([tools["file"], "-m", tools["magic"], "-f", lists["all"][0]])
     run([tools["floor"]], lists["all"][0])
 
-    sections = args.only.split(",") if args.only else ["whole", "memory", "syscalls", "onefile", "sweep",
-                                                       "parallel"]
+    sections = ["whole", "memory", "syscalls", "onefile", "sweep"] + ([] if args.smoke else ["parallel"])
+    if args.only:
+        sections = args.only.split(",")
     results = {}
     for s in sections:
         if s == "whole":
@@ -386,6 +400,9 @@ def main():
             section_parallel(args, tools, lists, results)
         else:
             sys.exit(f"unknown section {s}")
+    if args.smoke:
+        print("targets: not judged in a smoke run")
+        return
     print("targets: " + ", ".join(f"{k} {'met' if v else 'MISSED'}" for k, v in results.items()))
     if args.check and not all(results.values()):
         sys.exit(1)

@@ -12,7 +12,8 @@ export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq
 $sudo apt-get install -y -qq --no-install-recommends \
     cmake make g++ clang python3 libgtest-dev libgmock-dev groff-base man-db \
-    g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 ncompress >/dev/null
+    g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 ncompress \
+    libbenchmark-dev strace time >/dev/null
 
 jobs=$(nproc)
 cmake --preset win32 -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
