@@ -16,7 +16,7 @@ Sections (all by default; --only picks some):
            start-up and loading the database included
   sweep    synthetic databases of 100 to 10,000 top-level groups: cost per file
            at each size
-  parallel the list in batches through xargs, one and two at a time
+  parallel the list in two halves, two processes at once, against one process
 
 The list holds regular files of /usr/bin, /usr/lib and /usr/share (or --roots), an
 even sample of them in name order, so that two runs with the same options use the
@@ -312,21 +312,46 @@ def section_sweep(args, tools, lists, results, work):
     results["sweep"] = top / base <= 1.5
 
 
-def section_parallel(args, tools, lists, results):
-    """The list cut into batches for xargs, run one batch at a time and two at a time."""
+def run_together(commands):
+    """Starts the commands at once and waits for all; the wall time until the last ends."""
+    opened, pids = [], []
+    start = time.perf_counter()
+    for argv, stdin_path in commands:
+        fin = os.open(stdin_path, os.O_RDONLY)
+        fout = os.open(os.devnull, os.O_WRONLY)
+        opened += [fin, fout]
+        actions = [(os.POSIX_SPAWN_DUP2, fin, 0), (os.POSIX_SPAWN_DUP2, fout, 1)]
+        pids.append(os.posix_spawn(argv[0], argv, os.environ, file_actions=actions))
+    for pid in pids:
+        _, status, _ = os.wait4(pid, 0)
+        if os.waitstatus_to_exitcode(status) != 0:
+            sys.exit(f"a parallel run ended with status {os.waitstatus_to_exitcode(status)}")
+    wall = time.perf_counter() - start
+    for fd in opened:
+        os.close(fd)
+    return wall
+
+
+def section_parallel(args, tools, lists, results, work):
+    """The list cut in two halves, classified by two processes at once, against one
+    process over the whole list."""
     path, names = lists["all"]
-    batch = max(1, len(names) // 20)
-    def xargs(jobs):
-        return (["/usr/bin/xargs", "-d", "\n", "-P", str(jobs), "-n", str(batch), tools["file"], "-m",
-                 tools["magic"]], path)
-    print(f"== in parallel: xargs -n {batch} over {len(names)} files, {args.rounds} rounds, medians")
-    runs = alternate({"-f": ([tools["file"], "-m", tools["magic"], "-f", path], os.devnull),
-                      "-P 1": xargs(1), "-P 2": xargs(2)}, args.rounds)
-    walls = {k: median(r.wall for r in v) for k, v in runs.items()}
-    for k, w in walls.items():
-        print(f"   {k:<5} {ms(w):>12}")
-    print(f"   speed-up of -P 2 over -P 1: {walls['-P 1'] / walls['-P 2']:.2f}"
-          f" (over one -f run: {walls['-f'] / walls['-P 2']:.2f}) on {os.cpu_count()} cores")
+    halves = []
+    for i, part in enumerate((names[: len(names) // 2], names[len(names) // 2:])):
+        half = work / f"list-half-{i}"
+        write_list(half, part)
+        halves.append(half)
+    one = [tools["file"], "-m", tools["magic"], "-f", path]
+    two = [([tools["file"], "-m", tools["magic"], "-f", h], os.devnull) for h in halves]
+    print(f"== in parallel: the list in two halves, two processes at once; {args.rounds} rounds, medians")
+    load = os.getloadavg()[0]
+    walls = {"one": [], "two": []}
+    for _ in range(args.rounds):
+        walls["one"].append(run(one).wall)
+        walls["two"].append(run_together(two))
+    w1, w2 = median(walls["one"]), median(walls["two"])
+    print(f"   one process {ms(w1)}   two processes {ms(w2)}   speed-up {w1 / w2:.2f}"
+          f" on {os.cpu_count()} cores (load average before: {load:.2f})")
 
 
 def main():
@@ -397,13 +422,14 @@ def main():
         elif s == "sweep":
             section_sweep(args, tools, lists, results, work)
         elif s == "parallel":
-            section_parallel(args, tools, lists, results)
+            section_parallel(args, tools, lists, results, work)
         else:
             sys.exit(f"unknown section {s}")
     if args.smoke:
         print("targets: not judged in a smoke run")
         return
-    print("targets: " + ", ".join(f"{k} {'met' if v else 'MISSED'}" for k, v in results.items()))
+    if results:
+        print("targets: " + ", ".join(f"{k} {'met' if v else 'MISSED'}" for k, v in results.items()))
     if args.check and not all(results.values()):
         sys.exit(1)
 

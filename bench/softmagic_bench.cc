@@ -1,5 +1,6 @@
 // The cost of matching one data block against a table of 1,000 top-level groups,
-// per block, and of formatting one description.
+// per block, through the table's index and by walking the whole table, and of
+// formatting one description.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -72,17 +73,24 @@ void run(benchmark::State& state, bool last_holds) {
     std::vector<unsigned char> b = block();
     magic = t.data();
     nmagic = static_cast<tint>(t.size());
+    bool indexed = state.range(0) != 0;
+    if (indexed)
+        index_table();
+    else
+        drop_index();
     for (auto _ : state) benchmark::DoNotOptimize(softmagic(b.data(), max_data));
     if (softmagic(b.data(), max_data) != (last_holds ? 1 : 0)) state.SkipWithError("unexpected result");
+    drop_index();
     magic = nullptr;
     nmagic = 0;
     state.SetItemsProcessed(state.iterations());
+    state.SetLabel(indexed ? "indexed" : "whole table");
 }
 
 void BM_SoftmagicNoGroupHolds(benchmark::State& state) { run(state, false); }
 void BM_SoftmagicLastGroupHolds(benchmark::State& state) { run(state, true); }
-BENCHMARK(BM_SoftmagicNoGroupHolds);
-BENCHMARK(BM_SoftmagicLastGroupHolds);
+BENCHMARK(BM_SoftmagicNoGroupHolds)->Arg(1)->Arg(0);
+BENCHMARK(BM_SoftmagicLastGroupHolds)->Arg(1)->Arg(0);
 
 void BM_FormatDescription(benchmark::State& state) {
     for (auto _ : state)
