@@ -34,8 +34,8 @@ static bool is_troff(const unsigned char* buf, tint nbytes) {
 }
 
 // For each byte: whether it separates tokens (vertical tab is blank, but does not),
-// and the keywords that begin with it
-// (their entries in `names`, as bits), with the keywords' lengths.
+// and the keywords that begin with it (their entries in `names`, as bits); and the
+// keywords' lengths.
 namespace {
 struct keyword_index {
     bool separator[256] = {};
