@@ -35,7 +35,6 @@ import sys
 import time
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-sys.path.insert(0, str(ROOT / "bench"))
 
 # The longest line `file -f` takes as one name; longer ones are read in pieces.
 MAX_NAME = 259
@@ -74,13 +73,13 @@ def write_list(path, names):
 # ---- Running a program -----------------------------------------------------------------
 
 class Run:
-    def __init__(self, wall, cpu, maxrss_kb, status):
-        self.wall, self.cpu, self.maxrss_kb, self.status = wall, cpu, maxrss_kb, status
+    def __init__(self, wall, cpu, status):
+        self.wall, self.cpu, self.status = wall, cpu, status
 
 
 def run(argv, stdin_path=os.devnull, stdout_path=os.devnull):
-    """Runs `argv` with standard input and output redirected; its wall time, CPU time,
-    peak resident memory and exit status, from the kernel's account of the child."""
+    """Runs `argv` with standard input and output redirected; its wall time, its CPU
+    time (user and system, from the kernel's account of the child) and exit status."""
     fin = os.open(stdin_path, os.O_RDONLY)
     fout = os.open(stdout_path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)
     try:
@@ -92,7 +91,7 @@ def run(argv, stdin_path=os.devnull, stdout_path=os.devnull):
     finally:
         os.close(fin)
         os.close(fout)
-    return Run(wall, usage.ru_utime + usage.ru_stime, usage.ru_maxrss, os.waitstatus_to_exitcode(status))
+    return Run(wall, usage.ru_utime + usage.ru_stime, os.waitstatus_to_exitcode(status))
 
 
 def peak_kib(argv, stdin_path=os.devnull):
@@ -167,9 +166,9 @@ def per_file(many, one, files):
 def synthetic_database(groups, seed=1):
     """A database of `groups` top-level tests, each with two continuations, shaped like
     a real one: mostly strings at offset 0, some at other fixed offsets, numbers in
-    either byte order with and without masks, and a few tests no index can narrow
-    (relations other than '=', a search-free 'x'). Values are random, so hardly any
-    test holds on real files and a walk meets nearly every group."""
+    either byte order with and without masks, and one in a hundred of another relation,
+    which no index can narrow. Values are random, so hardly any test holds on real
+    files and a whole walk meets every group."""
     rnd = random.Random(seed)
     lines = [f"# synthetic: {groups} groups\n"]
 
@@ -305,7 +304,7 @@ def section_sweep(args, tools, lists, results, work):
         floor = median(r.wall for r in runs["floor"])
         costs[groups] = (many - single) / n
         print(f"   {groups:>6} groups   {us(costs[groups]):>10} per file   "
-              f"(floor {us(floor / len(names))}; load {ms(single)})")
+              f"(floor {us(floor / len(names))}; a run over one file {ms(single)})")
     base = costs[sizes[0]]
     top = costs[sizes[-1]]
     print(f"   {sizes[-1]} groups against {sizes[0]}: {top / base:.3f}   target <= 1.5")
