@@ -351,6 +351,13 @@ def section_parallel(args, tools, lists, results, work):
     w1, w2 = median(walls["one"]), median(walls["two"])
     print(f"   one process {ms(w1)}   two processes {ms(w2)}   speed-up {w1 / w2:.2f}"
           f" on {os.cpu_count()} cores (load average before: {load:.2f})")
+    # What the machine offers now: a loop that only computes, two copies at once
+    # against one. On two idle cores both take as long; on a busy machine longer.
+    burn = [sys.executable, "-c", "sum(range(10**7))"]
+    b1 = median(run(burn).wall for _ in range(3))
+    b2 = median(run_together([(burn, os.devnull)] * 2) for _ in range(3))
+    print(f"   for comparison, a loop that only computes: two copies at once take {b2 / b1:.2f} times"
+          " as long as one (1.00 on two free cores)")
 
 
 def main():
