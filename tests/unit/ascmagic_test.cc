@@ -151,6 +151,13 @@ TEST(Ascmagic, AsciiText) {
         {"after a NUL too", std::string("plain\0\xff", 7), ""},
         {"high byte and ESC", "\x1b\xc3\xa9", ""},
     });
+    // The check goes eight bytes at a time: a byte above 0x7F counts at every place of
+    // a word and of the bytes left over after the last whole word.
+    for (std::size_t at = 0; at < 21; ++at) {
+        std::string text(21, 'x');
+        text[at] = static_cast<char>(0x80 + at);
+        EXPECT_EQ(classify(text).printed, "") << "high byte at " << at;
+    }
 }
 
 TEST(Ascmagic, CompressedWithoutZ) {
