@@ -364,6 +364,27 @@ TEST(Apprentice, LongLinesAreReadInPieces) {
     EXPECT_EQ(lineno, 6);
 }
 
+// The file is read in blocks that double from 256 KiB: lines across the boundaries
+// of the first two are whole.
+TEST(Apprentice, LargeFilesAreReadWhole) {
+    std::string text;
+    auto pad_to = [&](std::size_t size) {
+        while (text.size() + 100 < size) text += "#" + std::string(98, '-') + "\n";
+        text += "#" + std::string(size - text.size() - 6, '-') + "\n";  // 5 bytes short
+    };
+    pad_to(std::size_t{1} << 18);
+    text += "0 byte 1 first\n";
+    pad_to(std::size_t{3} << 18);
+    text += "0 byte 2 second";
+    loaded r = load(text);
+    EXPECT_EQ(r.result, 0);
+    EXPECT_EQ(r.err, "");
+    ASSERT_EQ(nmagic, 2);
+    EXPECT_EQ(fields(magic[0]), "0 byte = 1 'first'");
+    EXPECT_EQ(fields(magic[1]), "0 byte = 2 'second'");
+    EXPECT_EQ(lineno, std::count(text.begin(), text.end(), '\n') + 2);
+}
+
 TEST(Apprentice, NulBytesEndTheLineButNotTheRead) {
     using namespace std::string_literals;
     loaded r = load("0 byte 1 ab\0cd\n"s + "\0 byte 2 x\n"s + "0 string a\0b t\n"s + "bad\n");
