@@ -247,10 +247,15 @@ void process(const char* name, tint width) {
     }
 
     if (width > 0) {
-        // The padding is the platform's int arithmetic; a negative width pads on the
-        // left side as printf does.
+        // What "%s:%*s " prints with an empty string: the name, a colon, the padding
+        // and a space. The padding is the platform's int arithmetic; a negative width
+        // pads as much, on the left side, as printf does.
         tint pad = static_cast<tint>(width - static_cast<tint>(std::strlen(name)));
-        std::printf("%s:%*s ", name, static_cast<int>(pad), "");
+        std::fputs(name, stdout);
+        std::putchar(':');
+        static const char spaces[] = "                                ";
+        for (long n = std::labs(static_cast<long>(pad)) + 1; n > 0; n -= sizeof spaces - 1)
+            std::fwrite(spaces, 1, std::min<long>(n, sizeof spaces - 1), stdout);
     }
 
     if (!is_stdin) {

@@ -397,7 +397,16 @@ static int mcheck(const data& d, const magic_entry* m) {
 
 // ---- Description output ------------------------------------------------------------
 
-static void put(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+static void format_into(std::string& out, std::string_view desc, const desc_arg& arg);
+
+// Prints `desc` with `arg`, formatted in one buffer whose room is kept from one
+// description to the next.
+static void put(std::string_view desc, const desc_arg& arg) {
+    static std::string out;
+    out.clear();
+    format_into(out, desc, arg);
+    std::fwrite(out.data(), 1, out.size(), stdout);
+}
 
 // Prints the description of an entry whose test held, with the value the test looked at.
 static void mprint(const magic_entry* m, const data& d) {
@@ -407,7 +416,7 @@ static void mprint(const magic_entry* m, const data& d) {
     case BYTE: case SHORT: case LONG: case BESHORT: case BELONG: case LESHORT: case LELONG:
         fetch(d, m, offset, v);
         if (m->mask) v &= m->mask;
-        put(format_desc(desc_of(m), {false, v, {}}));
+        put(desc_of(m), {false, v, {}});
         break;
     case STRING: printf_eol(desc_of(m), text_at(d, offset)); break;
     case DATE: case BEDATE: case LEDATE:
@@ -425,7 +434,7 @@ static void mprint(const magic_entry* m, const data& d) {
 static void printf_eol(const char* format, std::string_view text) {
     if (auto nl = text.find('\n'); nl != std::string_view::npos) text = text.substr(0, nl);
     if (auto cr = text.rfind('\r'); cr != std::string_view::npos) text = text.substr(0, cr);
-    put(format_desc(format, {true, 0, text}));
+    put(format, {true, 0, text});
 }
 
 // ---- The formatter -------------------------------------------------------------------
@@ -568,13 +577,15 @@ static void put_text(std::string& out, const conversion& c, std::string_view tex
     pad_into(out, c, text);
 }
 
-std::string format_desc(std::string_view desc, const desc_arg& arg) {
-    std::string out;
+// Appends what `desc` prints with `arg` to `out`.
+static void format_into(std::string& out, std::string_view desc, const desc_arg& arg) {
     bool consumed = false;
     std::size_t i = 0;
     while (i < desc.size()) {
         if (desc[i] != '%') {
-            out += desc[i++];
+            std::size_t next = std::min(desc.find('%', i), desc.size());
+            out.append(desc.substr(i, next - i));
+            i = next;
             continue;
         }
         conversion c;
@@ -596,6 +607,11 @@ std::string format_desc(std::string_view desc, const desc_arg& arg) {
         }
         i = end;
     }
+}
+
+std::string format_desc(std::string_view desc, const desc_arg& arg) {
+    std::string out;
+    format_into(out, desc, arg);
     return out;
 }
 
