@@ -45,12 +45,16 @@ static int failed(tint check, const char* message, const char* name = "") {
 int apprentice(const char* filename, tint check) {
     std::FILE* f = std::fopen(filename, "r");
     if (!f) return failed(check, "can't read magic file ", filename);
+    int result = apprentice_stream(f, check);
+    std::fclose(f);
+    return result;
+}
 
+int apprentice_stream(std::FILE* f, tint check) {
     maxmagic = initial_room;
     magic = static_cast<magic_entry*>(std::malloc(sizeof(magic_entry) * maxmagic));
     if (!magic) {
         maxmagic = 0;
-        std::fclose(f);
         return failed(check, "Out of memory.");
     }
 
@@ -67,7 +71,6 @@ int apprentice(const char* filename, tint check) {
         if (line[len - 1] == '\n') line[len - 1] = '\0';
         if (parse(line, &nmagic, check) != 0) ++failures;
     }
-    std::fclose(f);
     return failures ? -1 : 0;
 }
 
