@@ -57,8 +57,8 @@ def main():
     ap.add_argument("--build", type=pathlib.Path, default=HERE.parent / "build-fuzz")
     ap.add_argument("--seconds", type=int, default=20)
     ap.add_argument("--jobs", type=int, default=2)
-    ap.add_argument("--corpus", type=pathlib.Path, default=None,
-                    help="folder of real sample files (the shared corpus)")
+    ap.add_argument("--corpus", type=pathlib.Path, default=seedlib.default_corpus(),
+                    help="folder of real sample files (default: the shared corpus, if found)")
     ap.add_argument("targets", nargs="*")
     opts = ap.parse_args()
 

@@ -6,7 +6,8 @@
            the sample corpus (first 5120 bytes of each)
   matcher  each command-line test's database with each of its files (database, NUL,
            data), and pieces of the default database with samples of their family
-  format   every description of the default database and of the tests, with a value
+  format   every description of the default database and of the tests, with a value,
+           and every conversion with every length modifier
   text     the command-line tests' files, the samples and the corpus, as for data
   apptype  the application-type tests' executables, and the corpus files that have a
            DOS header
@@ -85,6 +86,14 @@ def database_pieces(lines_per_piece=60):
     return pieces
 
 
+def default_corpus():
+    """The shared folder of real sample files, where the worktrees find it."""
+    for place in (ROOT.parent / "shared" / "corpus", pathlib.Path("/work/shared/corpus")):
+        if (place / "manifest.tsv").is_file():
+            return place
+    return None
+
+
 def corpus_files(corpus):
     if not corpus:
         return []
@@ -108,6 +117,23 @@ def descriptions(db):
 
 def format_input(desc, is_text, value, text=b"a text\rwith its end\n"):
     return bytes([is_text]) + struct.pack("<i", value) + desc + b"\0" + text
+
+
+def crafted_formats():
+    """Every conversion letter with every length modifier, under a turn of flags,
+    widths and precisions, for a negative number, a small one, zero, and a text."""
+    flags = ("", "#", "0", "-", "+", " ", "#0", "-+", "0 ", "-0")
+    fields = ("", "5", ".3", "8.3", ".0", "12.", "*", ".*")
+    out = []
+    n = 0
+    for conv in "diouxXcsfFeEgGaApnm%CSy":
+        for mod in ("", "hh", "h", "l", "ll", "j", "z", "t", "L", "q"):
+            desc = ("%" + flags[n % len(flags)] + fields[n % len(fields)] + mod + conv).encode()
+            for value in (-74565, 65, 0):
+                out.append(format_input(b"<" + desc + b">", 0, value))
+            out.append(format_input(desc + b" and %s", 1, 0, b"Hello"))
+            n += 1
+    return out
 
 
 def gather(corpus):
@@ -151,6 +177,8 @@ def gather(corpus):
     for i, (desc, is_text) in enumerate(descs):
         seeds["format"].append(format_input(desc[:200], is_text, values[i % len(values)]))
 
+    seeds["format"] += crafted_formats()
+
     for path in corpus_list:
         with open(path, "rb") as f:
             head = f.read(64 * 1024)
@@ -179,8 +207,8 @@ def write(directory, inputs):
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--out", type=pathlib.Path, required=True)
-    ap.add_argument("--corpus", type=pathlib.Path, default=None,
-                    help="folder of real sample files (the shared corpus)")
+    ap.add_argument("--corpus", type=pathlib.Path, default=default_corpus(),
+                    help="folder of real sample files (default: the shared corpus, if found)")
     opts = ap.parse_args()
     for surface, inputs in gather(opts.corpus).items():
         print("%-8s %5d seeds" % (surface, write(opts.out / surface, inputs)))

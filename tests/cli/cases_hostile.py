@@ -153,6 +153,7 @@ case "$CHANGE" in
     shrink) : > victim.Z ;;
 esac
 """
+STAND_IN_PATH = {"PATH": "{work}/bin:/usr/bin:/bin", "WINEPATH": "{wwork}\\bin"}
 OLD = (1000000000, 1000000000)
 
 
@@ -169,14 +170,12 @@ def changed(want):
 
 CHANGING = [
     Case("changing: a file that grows while it is classified", ["-z"] + M + ["victim.Z"],
-         files={"victim.Z": File(cases_text.TEXT_Z, times=OLD),
-                "bin/compress": File(STAND_IN, mode=0o755)},
-         env={"PATH": "{work}/bin:/usr/bin:/bin", "CHANGE": "grow"},
+         files={"victim.Z": File(cases_text.TEXT_Z, times=OLD), "bin/compress": STAND_IN},
+         prelude="chmod 755 bin/compress", env=dict(STAND_IN_PATH, CHANGE="grow"),
          stdout="victim.Z: ascii text" + BLOCK16 + "\n", check=changed(cases_text.TEXT_Z + b"more")),
     Case("changing: a file that shrinks while it is classified", ["-z"] + M + ["victim.Z"],
-         files={"victim.Z": File(cases_text.TEXT_Z, times=OLD),
-                "bin/compress": File(STAND_IN, mode=0o755)},
-         env={"PATH": "{work}/bin:/usr/bin:/bin", "CHANGE": "shrink"},
+         files={"victim.Z": File(cases_text.TEXT_Z, times=OLD), "bin/compress": STAND_IN},
+         prelude="chmod 755 bin/compress", env=dict(STAND_IN_PATH, CHANGE="shrink"),
          stdout="victim.Z: ascii text" + BLOCK16 + "\n", check=changed(b"")),
 ]
 
