@@ -3,8 +3,10 @@
 // accepts.
 #include "apprentice.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace file {
 
@@ -83,8 +85,12 @@ int parse(const char* l, tint* count, tint check) {
             return failed(check, "magic file too large.");
         } else {
             // The room is counted only once the block has grown, so after a failure
-            // the table stays valid and the next line tries again.
-            tint room = maxmagic + 20;
+            // the table stays valid and the next line tries again. It grows by half
+            // (20 records at least): growing by a fixed step copies the table once per
+            // step, which for a database of a million lines is quadratic wherever
+            // realloc copies (most allocators, and the sanitizers').
+            long long want = maxmagic + std::max(20LL, maxmagic / 2LL);
+            auto room = static_cast<tint>(std::min<long long>(want, std::numeric_limits<tint>::max()));
             void* grown = std::realloc(magic, sizeof(magic_entry) * static_cast<std::size_t>(room));
             if (!grown) return failed(check, "Out of memory.");
             magic = static_cast<magic_entry*>(grown);
