@@ -17,7 +17,6 @@ import errno
 import importlib.util
 import os
 import pathlib
-import stat
 import struct
 import sys
 
@@ -268,6 +267,10 @@ DATABASES = [
     Case("database: a warning on line 1,000,000", M + ["a"], db=MILLION_COMMENTS, files={"a": "x"},
          stdout="a: ascii text\n",
          stderr={"c32": warnings_at(1000000), "c16": warnings_at(1000000 % 65536)}, timeout=120),
+    # A database from a FIFO is read once, as from a file.
+    Case("database: a FIFO with a writer", ["-m", "dbf", "a"], db=None,
+         files={"dbf": Fifo(), "a": "1"}, prelude="printf '0 byte 0x31 one\\n' > dbf 2>/dev/null &",
+         stdout="a: one\n"),
     Case("database: every conversion", M + ["conv"], db=CONV_DB, files={"conv": CONV_DATA},
          stdout={"c32": conv_line(32), "c16": conv_line(16)}),
 ]
