@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string_view>
 
 namespace file {
@@ -109,12 +110,16 @@ static char* read_all(std::FILE* f, std::size_t* length) {
 int apprentice(const char* filename, tint check) {
     std::FILE* f = std::fopen(filename, "r");
     if (!f) return failed(check, "can't read magic file ", filename);
+    int result = apprentice_stream(f, check);
+    std::fclose(f);
+    return result;
+}
 
+int apprentice_stream(std::FILE* f, tint check) {
     maxmagic = initial_room;
     magic = static_cast<magic_entry*>(std::malloc(sizeof(magic_entry) * maxmagic));
     std::size_t length = 0;
     char* text = magic ? read_all(f, &length) : nullptr;
-    std::fclose(f);
     if (!text) {
         std::free(magic);
         magic = nullptr;
@@ -161,8 +166,12 @@ int parse(const char* l, tint* count, tint check) {
             return failed(check, "magic file too large.");
         } else {
             // The room is counted only once the block has grown, so after a failure
-            // the table stays valid and the next line tries again.
-            tint room = maxmagic + 20;
+            // the table stays valid and the next line tries again. It grows by half
+            // (20 records at least): growing by a fixed step copies the table once per
+            // step, which for a database of a million lines is quadratic wherever
+            // realloc copies (most allocators, and the sanitizers').
+            long long want = maxmagic + std::max(20LL, maxmagic / 2LL);
+            auto room = static_cast<tint>(std::min<long long>(want, std::numeric_limits<tint>::max()));
             void* grown = std::realloc(magic, sizeof(magic_entry) * static_cast<std::size_t>(room));
             if (!grown) return failed(check, "Out of memory.");
             magic = static_cast<magic_entry*>(grown);

@@ -2,10 +2,15 @@
 // their own: the line parser and its helpers, the number readers, and a reset.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 
 #include "file.h"
 
 namespace file {
+
+// What `apprentice` does once the magic file is open: reads `f` to its end into the
+// table. The stream is left open.
+int apprentice_stream(std::FILE* f, tint check);
 
 // One test line (its newline removed) into the slot numbered *count. 0 when it became
 // a record (then *count is one more), -1 when it was refused.

@@ -232,9 +232,40 @@ void tryit(unsigned char* buf, tint nbytes) {
     ckfputs("data", stdout);
 }
 
+// The named file being classified, so that its times go back however the run ends:
+// after its line, or from the exit that a fatal error makes.
+namespace {
+struct open_file_record {
+    const char* name;
+    int handle;
+    file_status status;
+};
+}  // namespace
+static open_file_record* reading = nullptr;
+
+// Closes the file and sets its times back, unless somebody else has written it
+// meanwhile: a change made while it was read keeps the times that tell of it.
+static void put_back(const open_file_record& f) {
+    file_status now;
+    bool unchanged = status_of_handle(f.handle, now) && now.size == f.status.size &&
+                     now.mtime.sec == f.status.mtime.sec && now.mtime.nsec == f.status.mtime.nsec;
+    close_handle(f.handle);
+    if (unchanged) set_times(f.name, f.status);
+}
+
+static void put_back_at_exit() {
+    if (open_file_record* f = reading) {
+        reading = nullptr;
+        put_back(*f);
+    }
+}
+
 void process(const char* name, tint width) {
     static const char stdname[] = "standard input";
+    static const bool exit_hook = std::atexit(put_back_at_exit) == 0;
+    (void)exit_hook;
     file_status sb;
+    open_file_record open_file{};
     int fd = 0;
     bool is_stdin = std::strcmp(name, "-") == 0;
 
@@ -271,6 +302,8 @@ void process(const char* name, tint width) {
             ckfprintf(stdout, "can't read `%s' (%s).\n", name, std::strerror(err));
             return;
         }
+        open_file = {name, fd, sb};
+        reading = &open_file;
     }
 
     set_binary(fd);
@@ -285,35 +318,35 @@ void process(const char* name, tint width) {
     }
 
     if (!is_stdin) {
-        close_handle(fd);
-        set_times(name, sb);
+        reading = nullptr;
+        put_back(open_file);
     }
     std::putchar('\n');
 }
 
 // Lines longer than the buffer are read in pieces, each piece a name of its own.
+// The list is read once and its names kept for the second pass: a list that cannot be
+// read twice (a pipe, a FIFO, a terminal) would otherwise lose every name to the
+// pass that finds the width. A list that cannot be read to its end is an error, not
+// a shorter list.
 void unwrap(const char* namefile) {
     std::FILE* f = std::fopen(namefile, "r");
     if (!f) error("Cannot open `%s' (%s).\n", namefile, std::strerror(errno));
-    // Long lists are read twice; large reads keep that to a few system calls. One
-    // list is open at a time.
+    // Large reads keep a long list to a few system calls. One list is open at a time.
     static char list_buffer[1 << 16];
     std::setvbuf(f, list_buffer, _IOFBF, sizeof list_buffer);
     char buf[max_path + 1];
-    auto name_length = [&] {
-        std::size_t len = std::strlen(buf);
-        return len > 0 && buf[len - 1] == '\n' ? len - 1 : len;
-    };
-
+    std::vector<std::string> names;
     tint width = 0;
-    while (std::fgets(buf, sizeof buf, f))
-        width = std::max(width, static_cast<tint>(name_length()));
-    std::rewind(f);
     while (std::fgets(buf, sizeof buf, f)) {
-        buf[name_length()] = '\0';
-        process(buf, width);
+        std::size_t len = std::strlen(buf);
+        if (len > 0 && buf[len - 1] == '\n') --len;
+        width = std::max(width, static_cast<tint>(len));
+        names.emplace_back(buf, len);
     }
+    if (std::ferror(f)) error("read failed (%s).\n", std::strerror(errno));
     std::fclose(f);
+    for (const std::string& name : names) process(name.c_str(), width);
 }
 
 // ---- Start-up ---------------------------------------------------------------------------

@@ -232,6 +232,16 @@ static std::uint32_t classify(image& im, const std::string& path, std::uint32_t&
     return error_invalid_exe_signature;
 }
 
+std::uint32_t apptype_of_stream(std::FILE* f, std::uint64_t size, const std::string& path,
+                                std::uint32_t* flags) {
+    *flags = 0;
+    image im{f, size};
+    std::uint32_t found = 0;
+    std::uint32_t rc = classify(im, path, found);
+    if (rc == 0) *flags = found;
+    return rc;
+}
+
 std::uint32_t dosqueryapptype(const char* name, std::uint32_t* flags) {
     *flags = 0;
     if (std::strlen(name) > max_name) return error_filename_exced_range;
@@ -239,10 +249,8 @@ std::uint32_t dosqueryapptype(const char* name, std::uint32_t* flags) {
     image im;
     std::uint32_t rc = open_image(name, path, im);
     if (rc != 0) return rc;
-    std::uint32_t found = 0;
-    rc = classify(im, path, found);
+    rc = apptype_of_stream(im.f, im.size, path, flags);
     std::fclose(im.f);
-    if (rc == 0) *flags = found;
     return rc;
 }
 

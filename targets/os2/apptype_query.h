@@ -3,6 +3,8 @@
 // reads the executable's headers and answers as OS/2 would.
 #pragma once
 #include <cstdint>
+#include <cstdio>
+#include <string>
 
 namespace file {
 
@@ -33,6 +35,12 @@ inline constexpr std::uint32_t error_filename_exced_range = 206;
 // Stands for DosQueryAppType (DOSCALLS): examines the executable `name` and answers 0
 // with its flags in `*flags`, or an error code with `*flags` 0.
 std::uint32_t dosqueryapptype(const char* name, std::uint32_t* flags);
+
+// The answer for an executable already open as `f`, of `size` bytes, found under
+// `path` (whose extension tells a `.com` program): what the query answers once it has
+// found and opened the file. The stream is left open.
+std::uint32_t apptype_of_stream(std::FILE* f, std::uint64_t size, const std::string& path,
+                                std::uint32_t* flags);
 
 // Stands for the 16-bit query (DOSCALLS ordinal 163): the same answer, in a 16-bit
 // result and a 16-bit flags word.

@@ -228,6 +228,7 @@ CASES = [
          stdout="cut.Z: ", stderr="{prog}: read failed (Success).\n", status=1),
     Case("-z: no decompressor along PATH", ["-z"] + M + ["text.Z"], files={"text.Z": TEXT_Z},
          env={"PATH": "{work}/nowhere"}, check=no_tmp_files(),
+         unwrapped="valgrind starts the child without learning that it could not run",
          stdout="text.Z: ", stderr="{prog}: could not execute `uncompress' (" + ENOENT + ").\n",
          status=1),
     # A ".Z" file of the name the program picks is someone else's: it stops the run

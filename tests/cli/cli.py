@@ -127,6 +127,7 @@ class Case:
     timeout: int = 60
     check: typing.Optional[typing.Callable] = None
     prelude: typing.Optional[str] = None     # shell commands run just before the program, in its process
+    unwrapped: typing.Optional[str] = None   # why the program runs without run.py's --wrap command
 
     def concerns(self, build):
         return build.name in self.builds

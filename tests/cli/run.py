@@ -92,6 +92,10 @@ def difference(want, got, room=300):
         len(want), len(got), at, want[start:start + room], got[start:start + room])
 
 
+# A command put before every native binary (a memory checker), from --wrap.
+WRAP = []
+
+
 def run_case(case, build):
     """Runs one case on one build; returns None when it passed, else a report."""
     reason = case.skip_reason(build)
@@ -116,7 +120,8 @@ def run_case(case, build):
         if build.wine:
             command = [WINE, str(binary)]
         else:
-            command = [str(binary)]
+            # The wrapper runs the program itself, inside any shell prelude.
+            command = ([] if case.unwrapped else WRAP) + [str(binary)]
         args = [a.format(**case.fields(build, work)) if isinstance(a, str) else a for a in case.args]
         command += args
         if case.prelude:
@@ -142,7 +147,7 @@ def run_case(case, build):
                                         stderr=subprocess.PIPE, preexec_fn=case.preexec(),
                                         executable=command[0])
             try:
-                out, err = proc.communicate(timeout=case.timeout)
+                out, err = proc.communicate(timeout=case.timeout * (10 if WRAP and not build.wine else 1))
             except subprocess.TimeoutExpired:
                 proc.kill()
                 proc.communicate()
@@ -199,7 +204,14 @@ def main():
     ap.add_argument("-k", default="", help="run only cases whose name holds this text")
     ap.add_argument("-j", type=int, default=4)
     ap.add_argument("-v", action="store_true", help="list skipped cases with their reason")
+    ap.add_argument("--wrap", default="",
+                    help="command that runs each native binary, such as "
+                         "\"valgrind -q --error-exitcode=97 --leak-check=full\"")
     opts = ap.parse_args()
+    WRAP[:] = opts.wrap.split()
+    if WRAP:
+        # Found now: a case may give the program a PATH without it.
+        WRAP[0] = shutil.which(WRAP[0]) or WRAP[0]
 
     build_dir = opts.build.resolve()
     win32_dir = opts.win32.resolve() if opts.win32 else None

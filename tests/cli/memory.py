@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""Memory that grows with the number of files: each native build runs under valgrind
+over one file, and over a tree of a few hundred (with -z, and standard input among
+them), named in a list. Both runs must end with the same memory in use (the table the program loaded
+and keeps until it ends), lose no block, and show no error.
+
+    memory.py [--build build]
+"""
+import argparse
+import os
+import pathlib
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = pathlib.Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE))
+
+import cases_apptype  # noqa: E402
+import cases_hostile  # noqa: E402
+from cli import make_file  # noqa: E402
+
+BUILDS = {"file": cases_hostile.DB32, "file-os2-32": cases_hostile.DB32,
+          "file-dos": cases_hostile.DB16, "file-os2-16": cases_hostile.DB16}
+
+
+def run(program, work, names, stdin):
+    # The names come in a list, so that both runs have the same command line, which the
+    # program keeps until it ends.
+    (work / "list").write_bytes(b"".join(os.fsencode(n) + b"\n" for n in names))
+    command = ["valgrind", "--leak-check=full", "--show-leak-kinds=all", "--error-exitcode=97",
+               str(program), "-z", "-m", "db", "-f", "list"]
+    env = {"PATH": "/usr/bin:/bin", "TZ": "UTC", "LC_ALL": "C"}
+    proc = subprocess.run(command, cwd=work, env=env, input=stdin, stdout=subprocess.DEVNULL,
+                          stderr=subprocess.PIPE, timeout=1200)
+    err = proc.stderr.decode("latin-1")
+    in_use = re.search(r"in use at exit: ([\d,]+) bytes in ([\d,]+) blocks", err)
+    errors = re.search(r"ERROR SUMMARY: (\d+) errors", err)
+    lost = re.findall(r"(definitely|indirectly|possibly) lost: ([\d,]+) bytes", err)
+    return {"status": proc.returncode, "in use": in_use.group(1, 2) if in_use else None,
+            "errors": int(errors.group(1)) if errors else None,
+            "lost": [kind for kind, n in lost if n != "0"], "log": err}
+
+
+def check(program, db):
+    work = pathlib.Path(tempfile.mkdtemp(prefix="file-memory-"))
+    try:
+        files, names = cases_hostile.tree(posix=True)
+        names = [n for n in names if "\n" not in n]  # a list holds one name per line
+        make_file(work / "db", db)
+        for name, spec in files.items():
+            make_file(work / name, spec)
+        stdin = cases_apptype.compress(cases_apptype.lx(0x300) + cases_apptype.NOISE)
+        one = run(program, work, [names[0]], b"")
+        many = run(program, work, names + ["-"], stdin)
+        problems = []
+        for label, r in (("one file", one), ("%d files" % (len(names) + 1), many)):
+            if r["status"] != 0 or r["errors"] != 0 or r["lost"]:
+                problems.append("%s: status %s, %s errors, lost %s\n%s" % (
+                    label, r["status"], r["errors"], r["lost"], r["log"][-3000:]))
+        if one["in use"] != many["in use"]:
+            problems.append("in use at exit after one file %s, after %d files %s" % (
+                one["in use"], len(names) + 1, many["in use"]))
+        return problems, one["in use"]
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--build", type=pathlib.Path, default=HERE.parent.parent / "build")
+    opts = ap.parse_args()
+    failed = False
+    for name, db in BUILDS.items():
+        program = opts.build.resolve() / name
+        problems, in_use = check(program, db)
+        failed |= bool(problems)
+        print("%-12s %s" % (name, "\n  ".join(problems) if problems else
+                            "ok: %s bytes in %s blocks in use at exit, whatever the files" % in_use))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
