@@ -243,14 +243,12 @@ struct open_file_record {
 }  // namespace
 static open_file_record* reading = nullptr;
 
-// Closes the file and sets its times back, unless somebody else has written it
-// meanwhile: a change made while it was read keeps the times that tell of it.
+// Closes the file and sets its times back to those of its status record, so that
+// classifying a file leaves its times as they were. No status is asked again: a
+// close and a setting of the times are all a file costs here.
 static void put_back(const open_file_record& f) {
-    file_status now;
-    bool unchanged = status_of_handle(f.handle, now) && now.size == f.status.size &&
-                     now.mtime.sec == f.status.mtime.sec && now.mtime.nsec == f.status.mtime.nsec;
     close_handle(f.handle);
-    if (unchanged) set_times(f.name, f.status);
+    set_times(f.name, f.status);
 }
 
 static void put_back_at_exit() {
@@ -325,28 +323,41 @@ void process(const char* name, tint width) {
 }
 
 // Lines longer than the buffer are read in pieces, each piece a name of its own.
-// The list is read once and its names kept for the second pass: a list that cannot be
-// read twice (a pipe, a FIFO, a terminal) would otherwise lose every name to the
-// pass that finds the width. A list that cannot be read to its end is an error, not
-// a shorter list.
+// A list is read twice: once for the width, once for the names. A list that cannot
+// be read twice (a pipe, a FIFO, a terminal) would lose every name to the first pass,
+// so its names are kept from that pass instead. A list that cannot be read to its end
+// is an error, not a shorter list.
 void unwrap(const char* namefile) {
     std::FILE* f = std::fopen(namefile, "r");
     if (!f) error("Cannot open `%s' (%s).\n", namefile, std::strerror(errno));
     // Large reads keep a long list to a few system calls. One list is open at a time.
     static char list_buffer[1 << 16];
     std::setvbuf(f, list_buffer, _IOFBF, sizeof list_buffer);
+    const bool rereadable = std::fseek(f, 0, SEEK_CUR) == 0;
     char buf[max_path + 1];
-    std::vector<std::string> names;
-    tint width = 0;
-    while (std::fgets(buf, sizeof buf, f)) {
+    auto next_name = [&]() -> const char* {
+        if (!std::fgets(buf, sizeof buf, f)) {
+            if (std::ferror(f)) error("read failed (%s).\n", std::strerror(errno));
+            return nullptr;
+        }
         std::size_t len = std::strlen(buf);
-        if (len > 0 && buf[len - 1] == '\n') --len;
-        width = std::max(width, static_cast<tint>(len));
-        names.emplace_back(buf, len);
+        if (len > 0 && buf[len - 1] == '\n') buf[len - 1] = '\0';
+        return buf;
+    };
+
+    std::vector<std::string> kept;
+    tint width = 0;
+    while (const char* name = next_name()) {
+        width = std::max(width, static_cast<tint>(std::strlen(name)));
+        if (!rereadable) kept.emplace_back(name);
     }
-    if (std::ferror(f)) error("read failed (%s).\n", std::strerror(errno));
+    if (rereadable) {
+        std::rewind(f);
+        while (const char* name = next_name()) process(name, width);
+    } else {
+        for (const std::string& name : kept) process(name.c_str(), width);
+    }
     std::fclose(f);
-    for (const std::string& name : names) process(name.c_str(), width);
 }
 
 // ---- Start-up ---------------------------------------------------------------------------

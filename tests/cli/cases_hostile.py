@@ -136,7 +136,8 @@ LISTS = [
 # The decompressor runs while its file is being classified, after the one read of it.
 # A stand-in for it, put first on PATH, decompresses to a line of text and meanwhile
 # makes the file grow or shrink. The description is of what the read delivered; the
-# file keeps what was done to it, and its new modification time is not set back.
+# file keeps what was done to it, and its times are set back to those it had when its
+# status was taken, as for every file read.
 
 STAND_IN = """#!/bin/sh
 # compress -d -c (pipes), or compress -d NAME.Z (temporary files)
@@ -159,10 +160,11 @@ OLD = (1000000000, 1000000000)
 def changed(want):
     def check(work, fields):
         victim = work / "victim.Z"
+        st = victim.stat()  # before reading it here changes its access time
         if victim.read_bytes() != want:
             return "victim.Z holds %r" % victim.read_bytes()[:40]
-        if int(victim.stat().st_mtime) == OLD[1]:
-            return "the modification time of a changed file was set back"
+        if (int(st.st_atime), int(st.st_mtime)) != OLD:
+            return "the times of victim.Z are now %s, were %s" % ((st.st_atime, st.st_mtime), OLD)
         return cases_text.no_tmp_files()(work, fields)
     return check
 
