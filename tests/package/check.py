@@ -118,9 +118,9 @@ def check_zip_in(win32, scratch):
     work.mkdir()
     env = dict(os.environ, WINEDEBUG="-all")
     # On Windows the build's default, \etc\magic on the current drive, is missing and
-    # the database beside file.exe is found. Wine would hand the program this host's
-    # own /etc/magic instead (it belongs to other software), so the default is
-    # stood for by a missing file of the same name.
+    # the database beside file.exe is found. Wine would hand the program the host's
+    # own file of that path instead (it belongs to other software), so the default
+    # is stood for by a missing file of the same name.
     same_listing([WINE, str(root / "file.exe"), "-m", "C:\\nowhere\\magic"], root / "magic",
                  work, "unzipped Windows program finds the database beside it", env=env)
 

@@ -99,7 +99,7 @@ TEST(Getopt, DiagnosticsInTheBuildsWords) {
 }
 
 TEST(Paths, GetnameAndSplitpath) {
-    EXPECT_STREQ(getname("/etc/magic"), "magic");
+    EXPECT_STREQ(getname("/usr/share/file/magic"), "magic");
     EXPECT_STREQ(getname("c:\\bin\\file.exe"), "file.exe");
     EXPECT_STREQ(getname("a:b"), "b");
     EXPECT_STREQ(getname("plain"), "plain");
