@@ -95,7 +95,9 @@ def check_install(build, scratch):
 
 
 def check_zip(win32):
-    # Unpacked and run on wine's drive C:, as on a Windows machine.
+    # Unpacked and run on wine's drive C:, as on a Windows machine. A first run of
+    # wine makes its prefix (and drive C:) when this machine has none yet.
+    run([WINE, "cmd", "/c", "exit"], env=dict(os.environ, WINEDEBUG="-all"))
     drive_c = pathlib.Path(os.environ.get("WINEPREFIX", pathlib.Path.home() / ".wine")) / "drive_c"
     if not drive_c.is_dir():
         expect("wine prefix with a drive C:", False, str(drive_c))
