@@ -28,7 +28,7 @@ static constexpr std::size_t max_desc = 49;
 
 // Only the six ASCII whitespace characters and ASCII digits: no locale, and no byte
 // of 128 or above belongs to either class.
-static bool is_space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+static bool is_space(char c) { return is_blank(static_cast<unsigned char>(c)); }
 static bool is_digit(char c) { return c >= '0' && c <= '9'; }
 static bool is_octal(char c) { return c >= '0' && c <= '7'; }
 

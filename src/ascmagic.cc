@@ -14,7 +14,6 @@
 namespace file {
 
 // Character classes of the C locale; a byte above 0x7F belongs to none.
-static bool is_blank(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 static bool is_alnum(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }

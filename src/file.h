@@ -67,6 +67,10 @@ extern tint debug;             // -d count
 extern tint zflag;             // -z count
 extern tint lineno;            // magic-file line being parsed
 
+// The six ASCII whitespace characters (space, tab, newline, vertical tab, form feed,
+// carriage return), whatever the locale; no byte of 128 or above is one.
+inline bool is_blank(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 // Data handed to the content classifiers: 1 to `max_data` bytes followed by a NUL.
 inline constexpr int max_data = 5120;
 

@@ -11,8 +11,6 @@ static constexpr int header_size = 512;
 static constexpr int chksum_offset = 148, chksum_size = 8;
 static constexpr int magic_offset = 257;
 
-static bool is_blank(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 // The value of an octal field of `digits` bytes: optional leading blanks, octal
 // digits, then a NUL, a blank or the end of the field. -1 when it is not such a
 // number, also for a field of blanks only. Reads nothing outside the field.
