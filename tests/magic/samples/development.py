@@ -1,9 +1,91 @@
 """Samples for magic/development: compiled units, precompiled headers, coverage and
 profile data, build logs, run-time images and model files."""
-from samplelib import Sample, at, be16, be32, le16, le32
+from samplelib import Sample, at, be16, be32, le16, le32, pad
 
 SAMPLES = []
 
 
 def add(name, data, desc):
     SAMPLES.append(Sample("dev-" + name, data, desc))
+
+
+def le64(v):
+    return le32(v & 0xFFFFFFFF) + le32(v >> 32)
+
+
+# Free Pascal: the compiler word of 3.2.2 is (3 << 14) + (2 << 7) + 2.
+add("ppu-x86-64", pad(b"PPU207" + le16(0xC102) + le16(8) + le16(26) + le32(0x80) + le32(7338), 64),
+    "Free Pascal compiled unit, format 207, compiler 3.2.2, for x86-64")
+add("ppu-arm", pad(b"PPU207" + le16(0xC081) + le16(10) + le16(33) + le32(0), 64),
+    "Free Pascal compiled unit, format 207, compiler 3.1.1, for ARM")
+add("ppu-text", b"PPU2 is the second picture processing unit.\n", "English text")
+
+# Java run-time files.
+add("jmod", pad(b"JM\x01\x00PK\x03\x04\x14\x00\x08\x08\x08\x00", 64), "Java module (jmod), version 1.0")
+add("jimage", pad(le32(0xCAFEDADA) + le32(0x00010000) + le32(0) + le32(29441) + le32(29441), 64),
+    "Java runtime image (jimage), version 1.0, 29441 resources")
+add("jsa-static", pad(le32(0xF00BABA2) + le32(0xBC52AAE2) + le32(11), 64),
+    "OpenJDK class data sharing archive, version 11")
+add("jsa-dynamic", pad(le32(0xF00BABA8) + le32(0x12345678) + le32(19), 64),
+    "OpenJDK class data sharing archive, dynamic, version 19")
+add("tzdb", b"\x01\x00\x04TZDB\x00\x01\x00\x052025a\x02\x5b\x00\x0eAfrica/Abidjan",
+    "Java time-zone rules (tzdb.dat), version 2025a")
+add("typelib", pad(b"GOBJ\nMETADATA\r\n\x1a\x04\x00", 64), "GObject introspection typelib, version 4.0")
+
+# Precompiled headers, one per language of GCC, and Clang's.
+for tag, lang in ((b"C", "C"), (b"+", "C++"), (b"o", "Objective-C"), (b"O", "Objective-C++")):
+    add("gch-" + lang.lower().replace("+", "p"), pad(b"gpch" + tag + b"014" + bytes(range(16)), 48),
+        "GCC precompiled header (%s), version 014" % lang)
+add("clang-pch", pad(b"CPCH\x01\x08\x00\x00\x22\x0b\x00\x00\x07\xc1\xb3\xd0", 48),
+    "Clang precompiled header or module")
+
+# gcov files in both byte orders; 'B22*' is GCC 12.2, 'A48*' GCC 4.8.
+add("gcno-le", pad(b"oncg*22B" + le32(0x8163ba1e), 32), "GCC gcov notes (gcno), little-endian, GCC 12.2")
+add("gcda-le", pad(b"adcg*84A" + le32(0x8163ba1e), 32), "GCC gcov data (gcda), little-endian, GCC 4.8")
+add("gcno-be-old", pad(b"gcnoA48*" + be32(0x8163ba1e), 32), "GCC gcov notes (gcno), big-endian, GCC 4.8")
+add("gcno-be", pad(b"gcnoB31*" + be32(0x8163ba1e), 32), "GCC gcov notes (gcno), big-endian, GCC 13.1")
+add("gcda-be-old", pad(b"gcdaA73*" + be32(0x8163ba1e), 32), "GCC gcov data (gcda), big-endian, GCC 7.3")
+add("gcda-be", pad(b"gcdaB22*" + be32(0x8163ba1e), 32), "GCC gcov data (gcda), big-endian, GCC 12.2")
+
+# LLVM profiles: version 8 with the IR-level flag (bit 56), and the indexed form.
+add("profraw", pad(b"\x81rforpl\xff" + le64(8 | 1 << 56), 64),
+    "LLVM raw profile data, 64-bit, version 8, IR-level")
+add("profraw32", pad(b"\x81Rforpl\xff" + le64(5), 64), "LLVM raw profile data, 32-bit, version 5")
+add("profdata", pad(b"\xfflprofi\x81" + le64(7), 64), "LLVM indexed profile data, version 7")
+
+# ccache: the 4.6+ common header (manifest and result) and the older magics.
+ccache_head = b"\x01\x01\x01" + bytes(4) + be32(0x6b232c3e)
+add("ccache-manifest", pad(b"\xcc\xac\x01\x01" + ccache_head + b"\x054.7.5\x00", 48),
+    "ccache manifest, zstd compressed, ccache 4.7.5")
+add("ccache-result", pad(b"\xcc\xac\x01\x00\x00\x00\x01" + bytes(4) + be32(0x6b232c3e) + b"\x064.10.2\x00", 48),
+    "ccache result, ccache 4.10.2")
+add("ccache-manifest-old", pad(b"cCmF\x02\x01\x01", 32), "ccache manifest, format 2, zstd compressed")
+add("ccache-result-old", pad(b"cCrS\x01\x00\x00", 32), "ccache result, format 1")
+
+# Rust metadata as rustc 1.63 (version 6) and 1.95 (version 10) write it.
+add("rmeta-6", b"rust\0\0\0\x06" + be32(0x7b3) + b"\x0crustc 1.63.0\xc1\x03std",
+    "Rust crate metadata (rmeta), version 6, rustc 1.63.0")
+add("rmeta-10", b"rust\0\0\0\x0a" + le64(0x6aa) + b"#rustc 1.95.0 (59807616e 2026-04-14)",
+    "Rust crate metadata (rmeta), version 10, rustc 1.95.0")
+
+# Model files.
+add("gguf-2", b"GGUF" + le32(2) + le64(291) + le64(19) + pad(b"", 16), "GGUF model data, version 2, 291 tensors, 19 metadata entries")
+add("gguf-3", b"GGUF" + le32(3) + le64(201) + le64(24) + le64(20) + b"general.architecture",
+    "GGUF model data, version 3, 201 tensors, 24 metadata entries")
+header = b'{"__metadata__":{"format":"pt"},"w":{"dtype":"F32","shape":[2],"data_offsets":[0,8]}}'
+add("safetensors", le64(len(header)) + header + bytes(8),
+    "safetensors model data, header %d bytes, with metadata" % len(header))
+header = b'{"bias":{"dtype":"F16","shape":[4],"data_offsets":[0,8]}}  '
+add("safetensors-plain", le64(len(header)) + header + bytes(8),
+    "safetensors model data, header %d bytes" % len(header))
+add("tflite", pad(le32(0x1c) + b"TFL3" + le16(0x14) + le16(0x20), 64), "TensorFlow Lite model")
+
+# ninja's logs.
+add("ninja-log", b"# ninja log v5\n0\t69\t1797467399094462622\ta.o\t94346e7f\n", "ninja build log, version 5")
+add("ninja-deps", b"# ninjadeps\n" + le32(4) + le32(8) + b"a.o\0" + le32(0xffffffff), "ninja dependency log, version 4")
+
+# Android compiled resources: a resource table and a binary XML manifest.
+add("arsc", pad(le16(2) + le16(12) + le32(1234) + le32(1) + le16(1) + le16(28) + le32(300), 64),
+    "Android resource table (resources.arsc)")
+add("axml", pad(le16(3) + le16(8) + le32(2048) + le16(1) + le16(28) + le32(700) + le32(20), 64),
+    "Android binary XML")
