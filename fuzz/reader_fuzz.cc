@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::FILE* f = fuzz::stream_of(data, size);
-    int result = file::apprentice_stream(f, 1);
+    int result = file::apprentice_stream(f, "fuzz", 1);
     std::fclose(f);
     if (result != 0 && result != -1) fuzz::fail("the loader's result is neither 0 nor -1");
     for (file::tint i = 0; i < file::nmagic; ++i) {

@@ -83,8 +83,9 @@ static char* keep_desc(const char* text, std::size_t n) {
 
 // The whole file, as the platform reads text, in one heap block with room for a NUL
 // after it; its length goes to *length. The stream reads straight into the block, in
-// as few reads as the file allows. A read that fails (a directory, say) ends the file
-// like its end does. Null when memory runs out.
+// as few reads as the file allows. Null when memory runs out or a read fails (a
+// directory, say, or a disk error part-way): a table cut short must not pass for the
+// whole database, so the stream's error indicator then tells the caller which.
 static char* read_all(std::FILE* f, std::size_t* length) {
     std::setvbuf(f, nullptr, _IONBF, 0);
     std::size_t room = 1 << 18, used = 0;
@@ -94,7 +95,11 @@ static char* read_all(std::FILE* f, std::size_t* length) {
         std::size_t want = room - used;
         std::size_t got = std::fread(text + used, 1, want, f);
         used += got;
-        if (got < want) break;  // the end, or a failure
+        if (got < want) {
+            if (!std::ferror(f)) break;  // the end
+            std::free(text);
+            return nullptr;
+        }
         char* grown = static_cast<char*>(std::realloc(text, 2 * room + 1));
         if (!grown) {
             std::free(text);
@@ -110,12 +115,12 @@ static char* read_all(std::FILE* f, std::size_t* length) {
 int apprentice(const char* filename, tint check) {
     std::FILE* f = std::fopen(filename, "r");
     if (!f) return failed(check, "can't read magic file ", filename);
-    int result = apprentice_stream(f, check);
+    int result = apprentice_stream(f, filename, check);
     std::fclose(f);
     return result;
 }
 
-int apprentice_stream(std::FILE* f, tint check) {
+int apprentice_stream(std::FILE* f, const char* filename, tint check) {
     maxmagic = initial_room;
     magic = static_cast<magic_entry*>(std::malloc(sizeof(magic_entry) * maxmagic));
     std::size_t length = 0;
@@ -124,6 +129,7 @@ int apprentice_stream(std::FILE* f, tint check) {
         std::free(magic);
         magic = nullptr;
         maxmagic = 0;
+        if (std::ferror(f)) return failed(check, "can't read magic file ", filename);
         return failed(check, "Out of memory.");
     }
 

@@ -9,8 +9,8 @@
 namespace file {
 
 // What `apprentice` does once the magic file is open: reads `f` to its end into the
-// table. The stream is left open.
-int apprentice_stream(std::FILE* f, tint check);
+// table. The stream is left open; `filename` names it in messages.
+int apprentice_stream(std::FILE* f, const char* filename, tint check);
 
 // One test line (its newline removed) into the slot numbered *count. 0 when it became
 // a record (then *count is one more), -1 when it was refused.

@@ -144,6 +144,35 @@ int getopt(int argc, char* const argv[], const char* optstring) {
 
 // ---- Wildcards and the search along a variable ---------------------------------------
 
+// Whether `name` matches `pattern`: '*' stands for any run of bytes, '?' for one byte,
+// and every other byte for itself (ASCII letters of either case where the file system
+// ignores case). Backtracks to the last '*' only, so the cost stays linear in practice.
+bool wildcard_match(std::string_view pattern, std::string_view name) {
+    auto same = [](char a, char b) {
+        if (names_ignore_case && a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
+        if (names_ignore_case && b >= 'A' && b <= 'Z') b = static_cast<char>(b - 'A' + 'a');
+        return a == b;
+    };
+    std::size_t p = 0, n = 0;
+    std::size_t star = std::string_view::npos, resume = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            resume = n;
+        } else if (p < pattern.size() && (pattern[p] == '?' || same(pattern[p], name[n]))) {
+            ++p;
+            ++n;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            n = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
 std::vector<std::string> expand_wildcards(const std::vector<std::string>& args,
                                           const std::vector<bool>& quoted) {
     std::vector<std::string> out;
@@ -151,13 +180,22 @@ std::vector<std::string> expand_wildcards(const std::vector<std::string>& args,
         const std::string& arg = args[i];
         bool wild = i > 0 && arg.find_first_of("*?") != std::string::npos &&
                     !(i < quoted.size() && quoted[i]);
+        // Where the shell has expanded the command line already, an argument that names
+        // a file is that file (the shell's match, or a quoted name), not a pattern.
+        if constexpr (target::shell_expands_wildcards) {
+            file_status st;
+            if (wild && status_of_name(arg.c_str(), st)) wild = false;
+        }
         if (!wild) {
             out.push_back(arg);
             continue;
         }
         std::string dir = arg.substr(0, static_cast<std::size_t>(getname(arg.c_str()) - arg.c_str()));
-        std::vector<std::string> names = wildcard_matches(dir, arg.substr(dir.size()));
-        std::erase_if(names, [](const std::string& n) { return n == "." || n == ".."; });
+        std::string_view pattern = std::string_view(arg).substr(dir.size());
+        std::vector<std::string> names = directory_entries(dir);
+        std::erase_if(names, [&](const std::string& n) {
+            return n == "." || n == ".." || !wildcard_match(pattern, n);
+        });
         if constexpr (target::sixteen_bit) std::sort(names.begin(), names.end());
         if (names.empty()) out.push_back(arg);
         for (const std::string& n : names) out.push_back(dir + n);
@@ -232,8 +270,8 @@ void tryit(unsigned char* buf, tint nbytes) {
     ckfputs("data", stdout);
 }
 
-// The named file being classified, so that its times go back however the run ends:
-// after its line, or from the exit that a fatal error makes.
+// The named file being read where its times must be put back by hand, so that they go
+// back however the run ends: after its line, or from the exit that a fatal error makes.
 namespace {
 struct open_file_record {
     const char* name;
@@ -243,9 +281,7 @@ struct open_file_record {
 }  // namespace
 static open_file_record* reading = nullptr;
 
-// Closes the file and sets its times back to those of its status record, so that
-// classifying a file leaves its times as they were. No status is asked again: a
-// close and a setting of the times are all a file costs here.
+// Closes the file and sets its times back to those of its status record.
 static void put_back(const open_file_record& f) {
     close_handle(f.handle);
     set_times(f.name, f.status);
@@ -265,6 +301,7 @@ void process(const char* name, tint width) {
     file_status sb;
     open_file_record open_file{};
     int fd = 0;
+    bool restore = false;  // the times go back by hand after the read
     bool is_stdin = std::strcmp(name, "-") == 0;
 
     apptypeName = name;
@@ -292,7 +329,7 @@ void process(const char* name, tint width) {
             std::putchar('\n');
             return;
         }
-        fd = open_read(name);
+        fd = open_examined(name, sb, restore);
         if (fd < 0) {
             int err = errno;
             if (sb.mode & 0002) ckfputs("writeable, ", stdout);
@@ -301,7 +338,7 @@ void process(const char* name, tint width) {
             return;
         }
         open_file = {name, fd, sb};
-        reading = &open_file;
+        if (restore) reading = &open_file;
     }
 
     set_binary(fd);
@@ -315,9 +352,11 @@ void process(const char* name, tint width) {
         tryit(buf, static_cast<tint>(nbytes));
     }
 
-    if (!is_stdin) {
+    if (restore) {
         reading = nullptr;
         put_back(open_file);
+    } else if (!is_stdin) {
+        close_handle(fd);
     }
     std::putchar('\n');
 }

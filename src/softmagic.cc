@@ -1,12 +1,11 @@
 // softmagic - tests the magic table against a data buffer and prints the
 // descriptions of the first group that holds, with the values the tests looked at.
 //
-// Every byte of the data is read through `peek`, which knows where the data end: a
-// test, pointer or printed value whose bytes are not all among the `nbytes` data
-// bytes does not hold and reads nothing. The NUL after the data is not data: a test
-// of a file shorter than its offset fails, whatever the buffer holds beyond. The
-// descriptions go through our own formatter, never through printf with a format
-// from the database.
+// Every byte is read through `peek`, which knows where the buffer ends: the `nbytes`
+// data bytes and the NUL stored after them can be tested (so "abc\0" matches a file
+// that holds exactly "abc"); a test, pointer or printed value that reaches past that
+// NUL, or starts before the data, does not hold and reads nothing. The descriptions
+// go through our own formatter, never through printf with a format from the database.
 #include <algorithm>
 #include <cstring>
 #include <ctime>
@@ -19,10 +18,10 @@
 namespace file {
 
 namespace {
-// The bytes a walk looks at: `nbytes` of data (the NUL after them is not data).
+// The bytes a walk may look at: the data and the NUL after them.
 struct data {
     const unsigned char* buf;
-    tint nbytes;
+    long long size;  // nbytes + 1
 };
 }  // namespace
 
@@ -36,7 +35,7 @@ static void printf_eol(const char* format, std::string_view text);
 // shows every test tried, so with -d the whole table is walked; otherwise the index,
 // when it belongs to the table, leaves out the groups that cannot hold.
 int softmagic(unsigned char* buf, tint nbytes) {
-    data d{buf, std::max<tint>(nbytes, 0)};
+    data d{buf, std::max<tint>(nbytes, 0) + 1LL};
     return (debug ? match(d) : match_indexed(d)) != 0;
 }
 
@@ -248,7 +247,7 @@ static int match_indexed(const data& d) {
 
     tint first = nmagic;  // none yet
     for (const place& p : filed.places) {
-        if (p.offset >= d.nbytes) break;  // the places come by offset
+        if (p.offset >= d.size) break;  // the places come by offset
         unsigned char b = d.buf[p.offset];
         for (std::uint32_t k = p.start[b]; k < p.start[b + 1] && filed.keyed[k] < first; ++k) {
             if (mcheck(d, &magic[filed.keyed[k]])) {
@@ -271,10 +270,10 @@ static int match_indexed(const data& d) {
 
 // ---- Reading the data ---------------------------------------------------------------
 
-// The `n` bytes at `offset`, when all of them are data; else null. Zero bytes are
-// "inside" from offset 0 up to the end of the data.
+// The `n` bytes at `offset`, when all of them lie in the data and the NUL after them;
+// else null. Zero bytes are "inside" from offset 0 up to just past that NUL.
 static const unsigned char* peek(const data& d, long long offset, long long n) {
-    if (offset < 0 || n < 0 || offset > d.nbytes - n) return nullptr;
+    if (offset < 0 || n < 0 || offset > d.size - n) return nullptr;
     return d.buf + offset;
 }
 
@@ -311,10 +310,10 @@ static tint resolve(const data& d, const magic_entry* m) {
     return static_cast<tint>(static_cast<tuint>(pointer) + static_cast<tuint>(m->indirect_delta));
 }
 
-// The text at `offset`: up to the next NUL, at the latest to the end of the data;
-// empty when the offset lies outside them.
+// The text at `offset`: up to the next NUL, which the data's end has at the latest;
+// empty when the offset lies outside the buffer.
 static std::string_view text_at(const data& d, tint offset) {
-    long long room = d.nbytes - static_cast<long long>(offset);
+    long long room = d.size - static_cast<long long>(offset);
     const unsigned char* p = peek(d, offset, room);
     if (!p) return {};
     const void* nul = std::memchr(p, 0, static_cast<std::size_t>(room));

@@ -2,6 +2,7 @@
 // their own: the option parser, wildcard expansion and the search along a variable.
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "file.h"
@@ -19,6 +20,9 @@ extern tint opterr;
 int getopt(int argc, char* const argv[], const char* optstring);
 // Starts a new parse (for tests; the program parses once).
 void getopt_reset();
+
+// Whether `name` matches the wildcard `pattern` ('*' and '?'; other bytes literally).
+bool wildcard_match(std::string_view pattern, std::string_view name);
 
 // The arguments after expanding the unquoted ones that hold '*' or '?'. `quoted`
 // tells, per argument, whether it was quoted on the command line (may be empty).

@@ -32,6 +32,7 @@ struct file_status {
     std::uint32_t rdev = 0;   // device number of a device file: major << 16 | minor
     std::int64_t size = 0;
     file_time atime, mtime;
+    std::uint32_t owner = 0;  // the owner's user id, where the system has one
 };
 
 // File status, following symbolic links.
@@ -40,6 +41,10 @@ bool status_of_handle(int handle, file_status& st);
 
 // Handles: open for reading in binary mode, one read request, close.
 int open_read(const char* name);
+// Opens the file `name`, whose status record is `st`, for reading in binary mode so
+// that reading it leaves its times alone, as far as the system allows. `restore` tells
+// whether the caller must put the times back with set_times once it has read.
+int open_examined(const char* name, const file_status& st, bool& restore);
 void set_binary(int handle);
 long read_handle(int handle, void* buf, std::size_t n);
 void close_handle(int handle);
@@ -66,9 +71,11 @@ bool is_dbcs_lead(unsigned char c);
 // the shell has removed the quotes already (POSIX).
 std::vector<bool> quoted_arguments();
 
-// Names of the entries of `dir` ("" for the current directory) that match the
-// wildcard pattern `name`, in the order the directory yields them.
-std::vector<std::string> wildcard_matches(const std::string& dir, const std::string& name);
+// Names of the entries of `dir` ("" for the current directory), in the order the
+// directory yields them; none when it cannot be read.
+std::vector<std::string> directory_entries(const std::string& dir);
+// Whether the file system takes names that differ only in ASCII letter case for one.
+extern const bool names_ignore_case;
 
 // The decompressor's needs: pipes that children do not inherit, duplicated handles,
 // and starting a program found along PATH. Pipe ends and duplicates are never 0, 1

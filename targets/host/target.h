@@ -7,6 +7,7 @@ using int_type = std::int32_t;                 // the platform's `int`
 inline constexpr bool sixteen_bit = false;     // behaviour class
 inline constexpr bool apptype_query = false;   // OS/2 application-type report
 inline constexpr bool decompress_via_files = false;
+inline constexpr bool shell_expands_wildcards = true;  // a quoted pattern cannot be told apart
 inline constexpr bool search_install_tree = true;  // <exe>/../share/file/<name>
 inline constexpr char path_list_separator = ':';
 inline constexpr char dir_separator = '/';

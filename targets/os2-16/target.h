@@ -8,6 +8,7 @@ using int_type = std::int16_t;
 inline constexpr bool sixteen_bit = true;
 inline constexpr bool apptype_query = true;
 inline constexpr bool decompress_via_files = false;
+inline constexpr bool shell_expands_wildcards = false;
 inline constexpr bool search_install_tree = false;
 inline constexpr char path_list_separator = ':';
 inline constexpr char dir_separator = '/';

@@ -37,10 +37,10 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <string_view>
-#include <system_error>
+
+#include "platform.h"
 
 namespace file {
 
@@ -135,21 +135,25 @@ static bool is_com(const std::string& name) {
     return true;
 }
 
-// Opens `name` as OS/2 would find it: as written, or without its trailing dots.
-static std::uint32_t open_image(const char* name, std::string& path, image& im) {
-    std::error_code ec;
+// Opens `name` as OS/2 would find it: as written, or without its trailing dots. Its
+// status goes to `st`; like the program's own read, the query's leaves the file's times
+// alone, or `restore` says that they must be put back.
+static std::uint32_t open_image(const char* name, std::string& path, image& im, file_status& st,
+                                bool& restore) {
     path = name;
-    std::filesystem::file_status st = std::filesystem::status(path, ec);
-    if (!std::filesystem::exists(st)) {
+    if (!status_of_name(path.c_str(), st)) {
         path = without_trailing_dots(path);
-        st = std::filesystem::status(path, ec);
-        if (!std::filesystem::exists(st)) return error_file_not_found;
+        if (!status_of_name(path.c_str(), st)) return error_file_not_found;
     }
-    if (!std::filesystem::is_regular_file(st)) return error_access_denied;
-    im.size = std::filesystem::file_size(path, ec);
-    if (ec) return error_access_denied;
-    im.f = std::fopen(path.c_str(), "rb");
-    if (!im.f) return errno == ENOENT ? error_file_not_found : error_access_denied;
+    if ((st.mode & mode_type) != mode_reg) return error_access_denied;
+    im.size = static_cast<std::uint64_t>(st.size);
+    int fd = open_examined(path.c_str(), st, restore);
+    if (fd < 0) return errno == ENOENT ? error_file_not_found : error_access_denied;
+    im.f = fdopen(fd, "rb");
+    if (!im.f) {
+        close_handle(fd);
+        return error_access_denied;
+    }
     return 0;
 }
 
@@ -247,10 +251,13 @@ std::uint32_t dosqueryapptype(const char* name, std::uint32_t* flags) {
     if (std::strlen(name) > max_name) return error_filename_exced_range;
     std::string path;
     image im;
-    std::uint32_t rc = open_image(name, path, im);
+    file_status st;
+    bool restore = false;
+    std::uint32_t rc = open_image(name, path, im, st, restore);
     if (rc != 0) return rc;
     rc = apptype_of_stream(im.f, im.size, path, flags);
     std::fclose(im.f);
+    if (restore) set_times(path.c_str(), st);
     return rc;
 }
 

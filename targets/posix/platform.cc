@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
-#include <fnmatch.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -25,6 +24,7 @@ static void fill(const struct stat& s, file_status& st) {
     st.size = s.st_size;
     st.atime = {s.st_atim.tv_sec, s.st_atim.tv_nsec};
     st.mtime = {s.st_mtim.tv_sec, s.st_mtim.tv_nsec};
+    st.owner = static_cast<std::uint32_t>(s.st_uid);
 }
 
 bool status_of_name(const char* name, file_status& st) {
@@ -42,6 +42,24 @@ bool status_of_handle(int handle, file_status& st) {
 }
 
 int open_read(const char* name) { return open(name, O_RDONLY | O_CLOEXEC | O_NOCTTY); }
+
+// O_NOATIME keeps the access time where it was, so nothing needs putting back: setting
+// the times back would itself mark the file changed (its ctime), and for a file of
+// another user it cannot succeed at all. The owner may ask for O_NOATIME, and so may a
+// process with the privilege over every file, which root normally has; the first
+// refusal shows that this one lacks it. Any other file is read plainly.
+int open_examined(const char* name, const file_status& st, bool& restore) {
+    static const uid_t me = geteuid();
+    static bool privileged = me == 0;
+    restore = false;
+    const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY;
+    if (st.owner == me || privileged) {
+        int fd = open(name, flags | O_NOATIME);
+        if (fd >= 0 || errno != EPERM) return fd;
+        if (st.owner != me) privileged = false;
+    }
+    return open(name, flags);
+}
 
 void set_binary(int) {}  // POSIX handles never translate
 
@@ -100,15 +118,16 @@ bool is_dbcs_lead(unsigned char) { return false; }  // no double-byte code pages
 
 std::vector<bool> quoted_arguments() { return {}; }  // the shell has removed the quotes
 
-std::vector<std::string> wildcard_matches(const std::string& dir, const std::string& name) {
+std::vector<std::string> directory_entries(const std::string& dir) {
     std::vector<std::string> found;
     DIR* d = opendir(dir.empty() ? "." : dir.c_str());
     if (!d) return found;
-    while (struct dirent* e = readdir(d))
-        if (fnmatch(name.c_str(), e->d_name, 0) == 0) found.emplace_back(e->d_name);
+    while (struct dirent* e = readdir(d)) found.emplace_back(e->d_name);
     closedir(d);
     return found;
 }
+
+const bool names_ignore_case = false;
 
 // A handle of 0, 1 or 2 moved above them; -1 stays -1.
 static int above_standard(int handle) {

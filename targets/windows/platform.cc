@@ -37,6 +37,15 @@ bool status_of_handle(int handle, file_status& st) {
 
 int open_read(const char* name) { return _open(name, _O_RDONLY | _O_BINARY | _O_NOINHERIT); }
 
+// A handle opened with the right to write attributes could be told to leave the access
+// time alone (SetFileTime with 0xFFFFFFFF), but read-only files and shares refuse that
+// right, and wine, where this build is tested, does not keep the time still that way:
+// the times are put back after the read instead.
+int open_examined(const char* name, const file_status&, bool& restore) {
+    restore = true;
+    return open_read(name);
+}
+
 void set_binary(int handle) { _setmode(handle, _O_BINARY); }
 
 long read_handle(int handle, void* buf, std::size_t n) {
@@ -124,16 +133,18 @@ std::vector<bool> quoted_arguments() {
     return quoted;
 }
 
-std::vector<std::string> wildcard_matches(const std::string& dir, const std::string& name) {
+std::vector<std::string> directory_entries(const std::string& dir) {
     std::vector<std::string> found;
     WIN32_FIND_DATAA d;
-    HANDLE h = FindFirstFileA((dir + name).c_str(), &d);
+    HANDLE h = FindFirstFileA((dir + "*").c_str(), &d);
     if (h == INVALID_HANDLE_VALUE) return found;
     do found.emplace_back(d.cFileName);
     while (FindNextFileA(h, &d));
     FindClose(h);
     return found;
 }
+
+const bool names_ignore_case = true;
 
 // A handle of 0, 1 or 2 moved above them (the runtime hands out the lowest free
 // number); -1 stays -1.

@@ -145,16 +145,10 @@ CASES = [
                         "[absolute,0,byte,=,0,]\n",
                  "win32": "[absolute,0,byte,=,1,one]\n[absolute,0,string,=,,]\n"
                           "[absolute,0,byte,=,0,]\n"}),
-    # What the platform's open and read make of a directory: POSIX opens it and the
-    # first read fails, which ends the file like its end; Windows does not open it.
+    # POSIX opens a directory and its first read fails; Windows does not open it. Either
+    # way the database cannot be read: no empty table passes for it.
     Case("bad input: a directory as the database", ["-c", "-m", "d"], db=None,
-         files={"d": Dir()},
-         stdout={"all": HEADER, "win32": ""},
-         stderr={"all": "", "win32": "{prog}: can't read magic file d\n"},
-         status={"all": 0, "win32": 255}),
+         files={"d": Dir()}, stderr="{prog}: can't read magic file d\n", status=255),
     Case("bad input: a directory outside check mode", ["-m", "d", "a"], db=None,
-         files={"d": Dir(), "a": "\x80"},
-         stdout={"all": "a: data\n", "win32": ""},
-         stderr={"all": "", "win32": "{prog}: can't read magic file d\n"},
-         status={"all": 0, "win32": 1}),
+         files={"d": Dir(), "a": "\x80"}, stderr="{prog}: can't read magic file d\n", status=1),
 ]

@@ -156,6 +156,15 @@ CASES = [
                  "c32": same_lines_any_order("d/a.txt: ascii text\nd/b.txt: ascii text\nd/x.dat: ascii text\n")}),
     Case("wildcards: no match stays as written", M + ["*.none"],
          stdout="*.none: can't stat `*.none' (" + ENOENT + ").\n"),
+    Case("wildcards: brackets stand for themselves", M + ["[x]?"], files={"[x]1": "1", "x1": "2"},
+         stdout="[x]1: ascii text\n"),
+    # The host build's shell has expanded the command line already: a name that exists
+    # is the file it names.
+    Case("wildcards: a name that exists", M + ["a?", "ab"], files={"a?": "1", "ab": "2"},
+         stdout={"host": "a?: ascii text\nab: ascii text\n",
+                 "c16": "a?: ascii text\nab: ascii text\nab: ascii text\n",
+                 "c32": same_lines_any_order("a?: ascii text\nab: ascii text\nab: ascii text\n")},
+         wine="Windows names cannot hold '?'"),
     Case("wildcards: in an option argument", ["-m", "d?", "a"], files={"a": "1"},
          stdout="a: ascii text\n"),
 

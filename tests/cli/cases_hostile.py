@@ -136,8 +136,9 @@ LISTS = [
 # The decompressor runs while its file is being classified, after the one read of it.
 # A stand-in for it, put first on PATH, decompresses to a line of text and meanwhile
 # makes the file grow or shrink. The description is of what the read delivered; the
-# file keeps what was done to it, and its times are set back to those it had when its
-# status was taken, as for every file read.
+# file keeps what was done to it, with the modification time of that change, and the
+# read leaves its access time as it was. The Windows build puts both times back after
+# the read, to those the file had when its status was taken.
 
 STAND_IN = """#!/bin/sh
 # compress -d -c (pipes), or compress -d NAME.Z (temporary files)
@@ -163,8 +164,12 @@ def changed(want):
         st = victim.stat()  # before reading it here changes its access time
         if victim.read_bytes() != want:
             return "victim.Z holds %r" % victim.read_bytes()[:40]
-        if (int(st.st_atime), int(st.st_mtime)) != OLD:
-            return "the times of victim.Z are now %s, were %s" % ((st.st_atime, st.st_mtime), OLD)
+        times = (int(st.st_atime), int(st.st_mtime))
+        if fields["build"] == "win32" and times != OLD:
+            return "the times of victim.Z are now %s, were %s" % (times, OLD)
+        if fields["build"] != "win32" and (times[0] != OLD[0] or times[1] == OLD[1]):
+            return "the times of victim.Z are now %s: want the access time %d and the" \
+                   " modification time of the change" % (times, OLD[0])
         return cases_text.no_tmp_files()(work, fields)
     return check
 
@@ -278,20 +283,24 @@ DATABASES = [
 ]
 
 
-# ---- The edge of the block: 5120 bytes are examined, the 5121st never -------------------
+# ---- The edge of the block: 5120 bytes are examined, then the NUL after them, the ------------
+# ---- 5121st byte never --------------------------------------------------------------------
 
 EDGE_DB = """\
 0\tstring\tEDGE\tedge
 >5116\tbelong\tx\tlast word %#lx
 >5119\tbyte\tx\tlast byte %c
 >5118\tstring\tx\ttail "%s"
->5117\tbelong\tx\tstraddling
->5120\tbyte\tx\tbeyond
->5120\tstring\t\\0\tbeyond as a text
+>5117\tbelong\tx\twith the NUL %#lx
+>5120\tbyte\tx\tNUL=%d
+>5120\tstring\t\\0\tNUL as a text
+>5118\tstring\tYZ\\0\tC string
+>5118\tbelong\tx\tstraddling
+>5121\tbyte\tx\tbeyond
 """
 EDGE = b"EDGE" + b"." * 5112 + b"WXYZ"
 assert len(EDGE) == 5120
-EDGE_LINE = 'edge last word 0x5758595a last byte Z tail "YZ"'
+EDGE_LINE = 'edge last word 0x5758595a last byte Z tail "YZ" with the NUL 0x58595a00 NUL=0 NUL as a text C string'
 
 EDGES = [
     Case("edge: 5120 bytes and 5121", M + ["5120", "5121", "text5120", "text5121", "tail80"],
@@ -306,21 +315,25 @@ EDGES = [
 # ---- Offsets and pointers at and past the data's end, in both classes -------------------------
 #
 # Twelve bytes: "OFFS", then bytes 4 to 7 (11, 12, 6, 0), then 8 to 11 (11, 0, 1, 0:
-# the long 65547, whose low 16 bits are 11). A test holds only when every byte it
-# reads is data; the 16-bit class keeps the low 16 bits of pointers and displacements
-# and wraps their sum.
+# the long 65547, whose low 16 bits are 11), and the NUL after them at 12. A test holds
+# only when every byte it reads is data or that NUL; the 16-bit class keeps the low 16
+# bits of pointers and displacements and wraps their sum.
 OFFSETS = b"OFFS" + bytes([11, 12, 6, 0]) + bytes([11, 0, 1, 0])
 OFFSETS_DB = """\
 0\tstring\tOFFS\toffsets:
 >11\tbyte\tx\tlast=%d
->12\tbyte\tx\tpast
+>12\tbyte\tx\tnul=%d
+>13\tbyte\tx\tpast
 >8\tlelong\tx\tlast-long=%ld
->9\tlelong\tx\tstraddling
+>9\tlelong\tx\twith-nul=%ld
+>10\tlelong\tx\tstraddling
 >-1\tbyte\tx\tnegative
 >(4.b)\tbyte\tx\tvia-byte=%d
->(5.b)\tbyte\tx\tvia-byte-past
+>(5.b)\tbyte\tx\tvia-byte-nul=%d
+>(4.b+2)\tbyte\tx\tvia-byte-past
 >(6.s+5)\tbyte\tx\tvia-short+5=%d
->(11.s)\tbyte\tx\tpointer-straddling
+>(11.s)\tbyte\tx\tpointer-with-nul=%c
+>(12.s)\tbyte\tx\tpointer-straddling
 >(12.l)\tbyte\tx\tpointer-past
 >(0.l)\tbyte\tx\tpointer-huge
 >(8.l)\tbyte\tx\tlow-16-bits=%d
@@ -330,9 +343,10 @@ OFFSETS_DB = """\
 >(4.b-12)\tbyte\tx\tto--1
 """
 OFFSETS_LINES = {
-    "c32": "offs: offsets: last=0 last-long=65547 via-byte=0 via-short+5=0 back-65536=0\n",
-    "c16": "offs: offsets: last=0 last-long=65547 via-byte=0 via-short+5=0 low-16-bits=0"
-           " back-65536=0 wraps-to-0=O\n",
+    "c32": "offs: offsets: last=0 nul=0 last-long=65547 with-nul=256 via-byte=0 via-byte-nul=0"
+           " via-short+5=0 pointer-with-nul=O back-65536=0\n",
+    "c16": "offs: offsets: last=0 nul=0 last-long=65547 with-nul=256 via-byte=0 via-byte-nul=0"
+           " via-short+5=0 pointer-with-nul=O low-16-bits=0 back-65536=0 wraps-to-0=O\n",
 }
 
 POINTERS = [
@@ -348,7 +362,8 @@ POINTERS = [
 # times of its own. After a run over all of it (with -z, and standard input among
 # the names, which the OS/2 builds show to their query through a temporary file),
 # and after runs that end in a fatal error while a file is being classified, every
-# file holds what it held, with the times it had, and nothing else is in the scratch
+# file holds what it held, with the times it had (on POSIX its status-change time too,
+# which a run that sets times back would move), and nothing else is in the scratch
 # directory: no temporary file is left.
 
 def load_samples():
@@ -429,7 +444,9 @@ def entries(work):
     return found
 
 
-def intact(files):
+def intact(files, ctime):
+    """A check: every file as it was, with its access and modification times, and with
+    `ctime` its status-change time too (a run that sets times back changes that one)."""
     made = set()
     for name in list(files) + ["db"]:
         parts = pathlib.PurePath(name).parts
@@ -453,6 +470,8 @@ def intact(files):
                 problems.append("%r changed" % name)
             if spec.times and (st.st_atime_ns, st.st_mtime_ns) != tuple(t * 10**9 for t in spec.times):
                 problems.append("%r has times %s, had %s" % (name, (st.st_atime, st.st_mtime), spec.times))
+            if ctime and st.st_ctime_ns != fields["ctimes"].get(name, st.st_ctime_ns):
+                problems.append("%r has a new status-change time" % name)
         return "; ".join(problems) or None
     return check
 
@@ -475,7 +494,7 @@ def nothing_lost(name, builds, posix, db, **kw):
     args = ["-z", "-m", "db"] + names[:len(names) // 2] + ["-"] + names[len(names) // 2:]
     stdin = cases_apptype.compress(cases_apptype.lx(0x300) + cases_apptype.NOISE)
     return Case(name, args, db=db, files=files, builds=builds, stdin=stdin,
-                env=cases_text.WINE_PATH, stdout=lines_for(args[3:]), check=intact(files),
+                env=cases_text.WINE_PATH, stdout=lines_for(args[3:]), check=intact(files, posix),
                 timeout=300, **kw)
 
 
@@ -491,7 +510,7 @@ def fatal_midway(name, builds, posix, db, via_stdin=False):
     args = ["-z", "-m", "db"] + names[:40] + [middle] + names[40:]
     return Case(name, args, db=db, files=files, builds=builds, stdin=stdin,
                 env=cases_text.WINE_PATH, stdout=lines_for(args[3:44]),
-                stderr="{prog}: read failed (Success).\n", status=1, check=intact(files),
+                stderr="{prog}: read failed (Success).\n", status=1, check=intact(files, posix),
                 timeout=300)
 
 

@@ -97,7 +97,7 @@ def kept(pattern):
 def matches(regex):
     """Standard error as a regular expression; {prog} and the like stand for themselves."""
     def check(got, fields):
-        want = regex.format(**{k: re.escape(v) for k, v in fields.items()})
+        want = regex.format(**{k: re.escape(v) for k, v in fields.items() if isinstance(v, str)})
         if not re.fullmatch(want, got):
             return "does not match %r" % want
     return check
@@ -171,6 +171,13 @@ ZZ_ROWS = [
 ]
 assert len(EXACT_Z) == 5120 and len(LONGER_Z) == 6000
 
+# The NUL after decompressed data is tested like the one after a file's data: after
+# short data, and at 5120 when the data fill the block (EXACT_Z decompresses to more).
+NUL_DB = ("0\tstring\thello\\ world\\n\\0\texact text\n"
+          "0\tstring\t%s\tfull block\n"
+          ">5120\tbyte\tx\t\\b, NUL=%%d\n"
+          ">5121\tbyte\tx\t\\b, beyond\n") % plain_text(8).decode().replace(" ", "\\ ").replace("\n", "\\n")
+
 # The temporary-file variant names its files ./tmp<pid>_<n>.
 TMP_Z = r"\./tmp\d+_\d+\.Z"
 
@@ -207,6 +214,10 @@ CASES = [
          stdin=CLOSED, env=WINE_PATH,
          stdout="text.Z: ascii text" + BLOCK16 + "\n", check=no_tmp_files()),
 
+    Case("-z: the NUL after the decompressed data", ["-z"] + M + ["text.Z", "exact.Z"],
+         files={"text.Z": TEXT_Z, "exact.Z": EXACT_Z}, db=NUL_DB, env=WINE_PATH,
+         check=no_tmp_files(),
+         stdout=lines(("text.Z", "exact text" + BLOCK16), ("exact.Z", "full block, NUL=0" + BLOCK16))),
     # The decompressor's complaint is the data in the pipe variant; the temporary-file
     # variant stops on its exit status. Wine hands a Unix program no Windows standard
     # error: the complaint goes to the real one, and the pipe stays empty.

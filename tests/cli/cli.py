@@ -149,7 +149,7 @@ class Case:
 
     def fields(self, build, work):
         return {"prog": build.path.name, "argv0": build.argv0(build.path), "work": str(work),
-                "wwork": build.argv0(work)}
+                "wwork": build.argv0(work), "build": build.name}
 
     def make_files(self, work, build):
         if self.db is not None:

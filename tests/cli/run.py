@@ -20,6 +20,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 import traceback
 
 HERE = pathlib.Path(__file__).resolve().parent
@@ -92,6 +93,19 @@ def difference(want, got, room=300):
         len(want), len(got), at, want[start:start + room], got[start:start + room])
 
 
+def status_change_times(work):
+    """The status-change time (ctime) of every path under `work`, links not followed,
+    for checks of what a run changed. The file system's clock ticks coarsely (a few
+    milliseconds), so this waits a tick: a change the run makes then shows."""
+    found = {}
+    for root, dirs, names in os.walk(work):
+        for name in dirs + names:
+            path = os.path.join(root, name)
+            found[os.path.relpath(path, work)] = os.lstat(path).st_ctime_ns
+    time.sleep(0.02)
+    return found
+
+
 # A command put before every native binary (a memory checker), from --wrap.
 WRAP = []
 
@@ -111,6 +125,7 @@ def run_case(case, build):
             binary = shared_copy(build)
             os.chmod(work, 0o777)
         case.make_files(work, build)
+        made = status_change_times(work) if case.check else {}
         if case.binary_dir:
             (work / case.binary_dir).mkdir(parents=True, exist_ok=True)
             binary = work / case.binary_dir / build.path.name
@@ -160,6 +175,7 @@ def run_case(case, build):
             err = err.replace(b"\r\n", b"\n")
         fields = case.fields(build, work)
         fields["argv0"] = argv0
+        fields["ctimes"] = made
         problems = []
         for label, got, want in (("stdout", out, case.stdout), ("stderr", err, case.stderr)):
             want = pick(want, build)

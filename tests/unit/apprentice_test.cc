@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -341,6 +342,55 @@ TEST(Apprentice, MissingFile) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "file: can't read magic file /nonexistent/db\n");
+    progname = saved;
+}
+
+// A stream that yields `text`, then fails: a disk error part-way through the file.
+std::FILE* failing_stream(const std::string& text) {
+    struct state {
+        std::string text;
+        std::size_t at = 0;
+    };
+    cookie_io_functions_t io{};
+    io.read = [](void* cookie, char* buf, std::size_t n) -> ssize_t {
+        auto* s = static_cast<state*>(cookie);
+        if (s->at == s->text.size()) {
+            errno = EIO;
+            return -1;
+        }
+        n = std::min(n, s->text.size() - s->at);
+        s->text.copy(buf, n, s->at);
+        s->at += n;
+        return static_cast<ssize_t>(n);
+    };
+    io.close = [](void* cookie) {
+        delete static_cast<state*>(cookie);
+        return 0;
+    };
+    return fopencookie(new state{text}, "r", io);
+}
+
+// Whatever was read before the error, the database is not loaded: no table cut short
+// passes for the whole file, in check mode or not.
+TEST(Apprentice, ReadErrorPartWayIsAnError) {
+    apprentice_reset();
+    const char* saved = progname;
+    progname = "file";
+    std::FILE* f = failing_stream("0 byte 1 one\n0 byte 2 two\n");
+    ASSERT_NE(f, nullptr);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(apprentice_stream(f, "db", 1), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "file: can't read magic file db\n");
+    EXPECT_EQ(nmagic, 0);
+    std::fclose(f);
+
+    f = failing_stream("0 byte 1 one\n");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EXIT(apprentice_stream(f, "db", 0), testing::ExitedWithCode(1),
+                "^file: can't read magic file db\n$");
+    std::fclose(f);
     progname = saved;
 }
 

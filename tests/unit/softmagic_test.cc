@@ -1,7 +1,8 @@
 // The matcher and its description output, in the settings of the build these tests
 // are compiled for: tables of records built here, data bytes, and the exact text and
-// result `softmagic` gives. The data are handed over without the NUL the program puts
-// after them, so that AddressSanitizer catches any read past the data.
+// result `softmagic` gives. The data are handed over with the NUL the program puts
+// after them, in a block of exactly that size, so that AddressSanitizer catches any
+// read past it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -84,8 +85,9 @@ struct outcome {
 
 // One walk of `table` over `bytes`: the whole table, or through its index.
 outcome run_once(std::vector<magic_entry> table, const std::string& bytes, bool indexed) {
-    std::unique_ptr<unsigned char[]> buf(new unsigned char[bytes.size()]);
+    std::unique_ptr<unsigned char[]> buf(new unsigned char[bytes.size() + 1]);
     std::memcpy(buf.get(), bytes.data(), bytes.size());
+    buf[bytes.size()] = '\0';
     // The table the loader's tests left behind is put back, so it is not lost.
     magic_entry* saved = magic;
     tint saved_count = nmagic;
@@ -277,17 +279,24 @@ TEST(Softmagic, ReadsNothingOutsideTheData) {
     const std::string H = "ABCDEFGH";
     check({
         {"a long in the last four bytes", {test(0, 4, LONG, 'x', 0, "ok")}, H, "ok", 1},
-        {"a long one byte past the end", {test(0, 5, LONG, 'x', 0, "ok")}, H, "", 0},
-        {"a byte at the end of the data", {test(0, 8, BYTE, 'x', 0, "ok")}, H, "", 0},
+        // The NUL after the data can be tested like any byte; nothing past it can.
+        {"a long over the last three bytes and the NUL", {test(0, 5, LONG, 'x', 0, "%#lx")}, H, "0x484746", 1},
+        {"a long one byte past the NUL", {test(0, 6, LONG, 'x', 0, "ok")}, H, "", 0},
+        {"the NUL after the data as a byte", {test(0, 8, BYTE, '=', 0, "ok")}, H, "ok", 1},
+        {"a byte past the NUL", {test(0, 9, BYTE, 'x', 0, "ok")}, H, "", 0},
+        {"a leshort over the last byte and the NUL", {test(0, 7, LESHORT, '=', 'H', "ok")}, H, "ok", 1},
+        {"a C string that ends with the data", {text(0, 5, "FGH\0"s, '=', "[%s]")}, H, "[FGH]", 1},
+        {"a C string one byte longer than the data", {text(0, 5, "FGH\0\0"s, '=', "ok")}, H, "", 0},
         {"a negative offset", {test(0, -1, BYTE, 'x', 0, "ok")}, H, "", 0},
         {"the largest offset", {test(0, std::numeric_limits<std::int32_t>::max(), BYTE, 'x', 0, "ok")}, H, "", 0},
         // The 16-bit class's offset is its low 16 bits (the parser stores no other there).
         {"the smallest offset", {test(0, std::numeric_limits<std::int32_t>::min(), LONG, 'x', 0, "ok")}, H,
          c16 ? "ok" : "", c16 ? 1 : 0},
         {"offset 0x10000 - 1", {test(0, 0xffff, BYTE, 'x', 0, "ok")}, H, "", 0},
-        {"a string running past the end does not hold, even for <", {text(0, 0, "ABC", '<', "ok")}, "AB", "", 0},
+        {"a string over the data and the NUL compares the NUL", {text(0, 0, "ABC", '<', "ok")}, "AB", "ok", 1},
+        {"a string running past the NUL does not hold, even for <", {text(0, 0, "ABCD", '<', "ok")}, "AB", "", 0},
         {"an empty string at the end of the data", {text(0, 8, "", '=', "[%s]")}, H, "[]", 1},
-        {"an empty string past the end", {text(0, 9, "", '=', "[%s]")}, H, "", 0},
+        {"an empty string past the NUL", {text(0, 10, "", '=', "[%s]")}, H, "", 0},
         {"a pointer partly outside", {via(test(0, 6, BYTE, 'x', 0, "ok"), LONG, 0)}, H, "", 0},
         {"a pointer past the end", {via(test(0, 0, BYTE, 'x', 0, "ok"), BYTE, 0)}, "\x64zz", "", 0},
         {"a pointer before the start", {via(test(0, 0, BYTE, 'x', 0, "ok"), BYTE, 0)}, "\xf0zz", "", 0},
@@ -392,6 +401,8 @@ TEST(SoftmagicIndex, FindsTheFirstGroupThatHolds) {
         {"a string with NUL bytes first", {text(0, 0, "\0\0AB"s, '=', "ok")}, "\0\0AB"s, "ok", 1},
         {"and data that differ in its last byte", {text(0, 0, "\0\0AB"s, '=', "ok")}, "\0\0AC"s, "", 0},
         {"a place just past the end of the data", {text(0, 5, "Z", '=', "far"), yes(0, "near")}, A, "near", 1},
+        {"a place at the NUL after the data", {text(0, 5, "\0"s, '=', "nul"), yes(0, "A")}, A, "nul", 1},
+        {"a place past the NUL", {text(0, 6, "\0"s, '=', "far"), yes(0, "near")}, A, "near", 1},
         {"a masked string needs none of its bytes", {masked(text(0, 0, "abc", '=', "ok"), 4)}, "cbc", "ok", 1},
         {"a negative offset", {test(0, -1, BYTE, '=', 0, "x"), yes(0, "A")}, A, "A", 1},
         {"more places than are filed", many_places, hundred, "at 90", 1},

@@ -183,6 +183,45 @@ TEST_F(Wildcards, ExpandsUnquotedPatternsWithTheirDirectory) {
     EXPECT_EQ(out[0], "file");
 }
 
+TEST(WildcardMatch, StarAndQuestionMarkOnly) {
+    struct row {
+        const char* pattern;
+        const char* name;
+        bool matches;
+    } rows[] = {
+        {"*", "", true},          {"?", "", false},         {"?", "a", true},
+        {"*.c", "x.c", true},     {"*.c", "x.cc", false},   {"a*b*c", "aXbYbc", true},
+        {"*x", "xxx", true},      {"**a", "ba", true},      {"a*", "b", false},
+        {"[x]?", "[x]1", true},   {"[x]?", "x1", false},    {"[!x]", "a", false},
+        {"a\\?", "a\\b", true}, {"a\\?", "a?", false},   {"\xe9*", "\xe9t\xe9", true},
+    };
+    for (const row& r : rows)
+        EXPECT_EQ(wildcard_match(r.pattern, r.name), r.matches) << r.pattern << " on " << r.name;
+}
+
+TEST_F(Wildcards, BracketsStandForThemselves) {
+    for (const char* n : {"[x]1", "x1", "[x]"}) write(n);
+    std::vector<std::string> out = expand_wildcards({"file", "[x]?", "*]"}, {});
+    EXPECT_EQ(out, (std::vector<std::string>{"file", "[x]1", "[x]"}));
+}
+
+// Where the shell has expanded the command line, a name that exists is the file it
+// names: `file *` over "a?" and "ab" classifies each once.
+TEST_F(Wildcards, ANameThatExistsIsTakenAsItStandsWhereTheShellExpands) {
+    write("a?");
+    write("ab");
+    std::vector<std::string> out = expand_wildcards({"file", "a?", "ab"}, {});
+    if constexpr (target::shell_expands_wildcards) {
+        EXPECT_EQ(out, (std::vector<std::string>{"file", "a?", "ab"}));
+    } else {
+        ASSERT_EQ(out.size(), 4u);
+        std::vector<std::string> first(out.begin() + 1, out.begin() + 3);
+        if (!c16) std::sort(first.begin(), first.end());
+        EXPECT_EQ(first, (std::vector<std::string>{"a?", "ab"}));
+        EXPECT_EQ(out[3], "ab");
+    }
+}
+
 TEST_F(Wildcards, NeverDotEntriesAndProgramNameUntouched) {
     fs::create_directories("e");
     std::vector<std::string> out = expand_wildcards({"*", "e/*", ".*"}, {});
