@@ -195,23 +195,31 @@ def magic_sources(root=ROOT):
 
 
 def source_lines(database, root=ROOT):
-    """A function from a line number of the joined database to "magic/FAMILY:LINE";
-    when the database is not the join of the sources, the joined line number."""
+    """A function from a line number of the joined database to "magic/FAMILY:LINE".
+    When the database is not the join of the sources (they changed since it was
+    built), a line is looked for by its text, and one found nowhere, or in more than
+    one place, is given by its number in the database."""
     sources = magic_sources(root)
     texts = [s.read_bytes() for s in sources]
-    if b"".join(texts) != database:
-        return lambda number: "line %d" % number
     starts = []
     first = 1
     for s, t in zip(sources, texts):
         starts.append((first, s))
         first += t.count(b"\n")
+    joined = b"".join(texts) == database
+    lines = database.split(b"\n")
+    places = {}
+    if not joined:
+        for s, t in zip(sources, texts):
+            for k, line in enumerate(t.split(b"\n"), 1):
+                places.setdefault(line, []).append("%s:%d" % (s.relative_to(root), k))
 
     def where(number):
-        for begin, s in reversed(starts):
-            if number >= begin:
-                return "%s:%d" % (s.relative_to(root), number - begin + 1)
-        return "line %d" % number
+        if joined:
+            begin, s = [(b, s) for b, s in starts if b <= number][-1]
+            return "%s:%d" % (s.relative_to(root), number - begin + 1)
+        found = places.get(lines[number - 1], []) if number <= len(lines) else []
+        return found[0] if len(found) == 1 else "line %d of the database" % number
     return where
 
 
