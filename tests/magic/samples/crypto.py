@@ -6,3 +6,162 @@ SAMPLES = []
 
 def add(name, data, desc):
     SAMPLES.append(Sample("crypto-" + name, data, desc))
+
+
+# 2021-01-17 11:18:36 UTC, the creation time of a real archive key
+T2021 = be32(1610882316)
+T2021_TEXT = "Sun Jan 17 11:18:36 2021"
+ED25519_OID = b"\x09\x2b\x06\x01\x04\x01\xda\x47\x0f\x01"
+
+# OpenPGP keys: tag and length, version 4, time, algorithm, key material.
+add("pgp-pub-rsa.gpg", b"\x99\x02\x0d\x04" + T2021 + b"\x01" + be16(4096) + b"\xc2" * 40,
+    "OpenPGP public key, version 4, RSA 4096 bits, created " + T2021_TEXT)
+add("pgp-pub-dsa.gpg", b"\x99\x01\xa2\x04" + T2021 + b"\x11" + be16(1024) + b"\xc2" * 40,
+    "OpenPGP public key, version 4, DSA, created " + T2021_TEXT)
+add("pgp-pub-ed.gpg", b"\x98\x33\x04" + T2021 + b"\x16" + ED25519_OID + b"\x01\x07\x40" + bytes(32),
+    "OpenPGP public key, version 4, EdDSA, created " + T2021_TEXT)
+add("pgp-pub-rsa1024.gpg", b"\x98\x8d\x04" + be32(0x4006E452) + b"\x01" + be16(1024) + b"\xcb" * 40,
+    "OpenPGP public key, version 4, RSA 1024 bits, created Thu Jan 15 19:04:50 2004")
+add("pgp-pub-new.gpg", b"\xc6\x33\x04" + T2021 + b"\x16" + ED25519_OID + b"\x01\x07\x40" + bytes(32),
+    "OpenPGP public key, version 4, EdDSA, created " + T2021_TEXT)
+add("pgp-sec-rsa.gpg", b"\x95\x03\x98\x04" + T2021 + b"\x01" + be16(2048) + b"\xbe" * 40,
+    "OpenPGP secret key, version 4, RSA 2048 bits, created " + T2021_TEXT)
+add("pgp-sec-ed.gpg", b"\x94\x58\x04" + T2021 + b"\x16" + ED25519_OID + b"\x01\x07\x40" + bytes(32),
+    "OpenPGP secret key, version 4, EdDSA, created " + T2021_TEXT)
+# An old key of 1999 (time's top byte 0x36) with a one-byte length is not named:
+# only two bytes would be left to check.
+add("pgp-pub-1999.gpg", b"\x98\x8d\x04\x36\x90\x00\x00\x01" + bytes(24), "data")
+
+# Signatures: detached (binary, text), a revocation, and the one-byte-length forms.
+add("pgp-sig-rsa.sig", b"\x89\x01\x33\x04\x00\x01\x0a\x00\x1d\x16\x21\x04" + bytes(32),
+    "OpenPGP signature, binary document, RSA, SHA-512")
+add("pgp-sig-revoke.sig", b"\x89\x02\x36\x04\x20\x01\x08\x00\x20\x16\x21\x04" + bytes(32),
+    "OpenPGP signature, key revocation, RSA, SHA-256")
+add("pgp-sig-ed.sig", b"\x88\x75\x04\x01\x16\x08\x00\x1d\x16\x21\x04" + bytes(32),
+    "OpenPGP signature, text document, EdDSA, SHA-256")
+add("pgp-sig-new.sig", b"\xc2\x75\x04\x00\x1b\x0a\x00\x1d\x16\x21\x04" + bytes(32),
+    "OpenPGP signature, binary document, Ed25519, SHA-512")
+# A one-byte-length packet of type 0x13 (a certification) is not a detached
+# signature and not named.
+add("pgp-sig-cert.bin", b"\x88\x75\x04\x13\x16\x08" + bytes(24), "data")
+
+# Encrypted messages.
+add("pgp-enc-rsa.gpg", b"\x85\x01\x0c\x03\x0f\x51\xd3\xec\x70\xb1\x75\x9a\x01\x08\x00" + bytes(32),
+    "OpenPGP encrypted data, to a public key, RSA")
+add("pgp-enc-ecdh.gpg", b"\x84\x5e\x03\xaf\xe2\x21\x66\x69\x2a\xf9\x1d\x12\x01\x07\x40" + bytes(32),
+    "OpenPGP encrypted data, to a public key, ECDH")
+add("pgp-enc-hidden.gpg", b"\x84\x5e\x03" + bytes(8) + b"\x12\x01\x07\x40" + b"\x11" * 32,
+    "OpenPGP encrypted data, to a public key, ECDH, anonymous recipient")
+add("pgp-enc-new.gpg", b"\xc1\x5e\x03\xaf\xe2\x21\x66\x69\x2a\xf9\x1d\x19" + b"\x11" * 32,
+    "OpenPGP encrypted data, to a public key, X25519")
+add("pgp-enc-sym.gpg", b"\x8c\x0d\x04\x09\x03\x02\x3e\xea\x3d\xec\x43\x5e\x92\xb6\xff\xd2" + bytes(16),
+    "OpenPGP encrypted data, with a passphrase, AES-256")
+add("pgp-enc-sym-new.gpg", b"\xc3\x0d\x04\x07\x03\x08" + bytes(16),
+    "OpenPGP encrypted data, with a passphrase, AES-128")
+
+# Compressed and signed messages; stored deflate blocks (type 0) and the invalid
+# type 3 are not what an OpenPGP program writes, and are not named.
+add("pgp-zip-fixed.gpg", b"\xa3\x01\x9b\xc0\xcb\xcc\xc0\x21\xf6\xdd" + bytes(16),
+    "OpenPGP compressed data, deflate")
+add("pgp-zip-dynamic.gpg", b"\xa3\x01\xec\xbd\x07\x60\x1c\x49" + bytes(16),
+    "OpenPGP compressed data, deflate")
+add("pgp-zip-stored.bin", b"\xa3\x01\x01\x05\x00\xfa\xff" + bytes(16), "data")
+add("pgp-zlib.gpg", b"\xa3\x02\x78\x9c\x5b\x23\x99\xc4" + bytes(16), "OpenPGP compressed data, zlib")
+add("pgp-bzip2.gpg", b"\xa3\x03BZh91AY&SY" + bytes(16), "OpenPGP compressed data, bzip2")
+add("pgp-onepass.gpg", b"\x90\x0d\x03\x00\x08\x01\x62\xc3\x67\x17\xb0\x11\xac\x41\x01" + bytes(16),
+    "OpenPGP signed message")
+add("pgp-onepass-new.gpg", b"\xc4\x0d\x03\x00\x0a\x16\x62\xc3\x67\x17\xb0\x11\xac\x41\x01" + bytes(16),
+    "OpenPGP signed message")
+add("pgp-marker.gpg", b"\xa8\x03PGP\x8c\x0d\x04\x09" + bytes(16), "OpenPGP marker packet")
+add("gpg-trustdb", b"\x01gpg\x03\x03\x01\x05\x01\x02\x00\x00" + bytes(28), "GnuPG trust database, version 3")
+
+# DER.  A certificate's start, with the serial number's length deciding where the
+# signature algorithm lies.
+RSA_SHA256 = b"\x30\x0d\x06\x09\x2a\x86\x48\x86\xf7\x0d\x01\x01\x0b\x05\x00"
+ECDSA_SHA384 = b"\x30\x0a\x06\x08\x2a\x86\x48\xce\x3d\x04\x03\x03"
+ED25519 = b"\x30\x05\x06\x03\x2b\x65\x70"
+
+
+def cert(serial, alg):
+    return (b"\x30\x82\x02\xff\x30\x82\x01\xe7\xa0\x03\x02\x01\x02\x02" + bytes([len(serial)]) + serial
+            + alg + b"\x30\x0f\x31\x0d\x30\x0b\x06\x03\x55\x04\x03\x0c\x04test" + bytes(32))
+
+
+add("x509-rsa.der", cert(bytes(range(1, 21)), RSA_SHA256), "DER X.509 certificate, version 3, RSA with SHA-256")
+add("x509-ecdsa.der", cert(b"\x7d\x57", ECDSA_SHA384), "DER X.509 certificate, version 3, ECDSA with SHA-384")
+add("x509-ed25519.der", cert(b"\x01", ED25519), "DER X.509 certificate, version 3, Ed25519")
+
+CRL_RSA = b"\x02\x01\x01" + RSA_SHA256
+add("crl-large.crl", b"\x30\x82\x9b\x21\x30\x82\x9a\x0b" + CRL_RSA + bytes(32),
+    "DER X.509 certificate revocation list, RSA")
+add("crl-few.crl", b"\x30\x82\x01\xa7\x30\x81\x91" + CRL_RSA + bytes(32),
+    "DER X.509 certificate revocation list, RSA")
+add("crl-empty.crl", b"\x30\x82\x01\x67\x30\x51" + CRL_RSA + bytes(32),
+    "DER X.509 certificate revocation list, RSA")
+add("crl-ecdsa.crl", b"\x30\x82\x4c\x6e\x30\x82\x4c\x14\x02\x01\x01" + ECDSA_SHA384 + bytes(32),
+    "DER X.509 certificate revocation list, ECDSA")
+
+PKCS7 = b"\x06\x09\x2a\x86\x48\x86\xf7\x0d\x01\x07"
+add("p7-signed.p7s", b"\x30\x82\x05\x74" + PKCS7 + b"\x02\xa0\x82\x05\x65\x30\x82\x05\x61\x02\x01\x01" + bytes(16),
+    "DER PKCS #7 signed data")
+add("p7-enveloped.p7m", b"\x30\x82\x01\x8a" + PKCS7 + b"\x03\xa0\x82\x01\x7b\x30\x82\x01\x77\x02\x01\x00" + bytes(16),
+    "DER PKCS #7 enveloped data")
+add("p7-stream.p7s", b"\x30\x80" + PKCS7 + b"\x02\xa0\x80\x30\x80\x02\x01\x01" + bytes(16),
+    "BER PKCS #7 signed data")
+add("p7-large.p7m", b"\x30\x83\x01\x86\xa0" + PKCS7 + b"\x01\xa0\x83\x01\x86\x90\x04\x83" + bytes(16),
+    "DER PKCS #7 data")
+
+P12_AUTHSAFE = b"\x06\x09\x2a\x86\x48\x86\xf7\x0d\x01\x07\x01"
+add("p12.p12", b"\x30\x82\x09\xcf\x02\x01\x03\x30\x82\x09\x85" + P12_AUTHSAFE + b"\xa0\x82\x09\x76\x04\x82"
+    + bytes(16), "DER PKCS #12 key store")
+add("p12-large.p12", b"\x30\x83\x02\x85\x10\x02\x01\x03\x30\x83\x02\x84\xc6" + P12_AUTHSAFE + b"\xa0\x83"
+    + bytes(16), "DER PKCS #12 key store")
+add("p12-ber.p12", b"\x30\x80\x02\x01\x03\x30\x80" + P12_AUTHSAFE + b"\xa0\x80\x24\x80\x04\x82" + bytes(16),
+    "BER PKCS #12 key store")
+
+add("p8-rsa.der", b"\x30\x82\x04\xbd\x02\x01\x00\x30\x0d\x06\x09\x2a\x86\x48\x86\xf7\x0d\x01\x01\x01\x05\x00"
+    b"\x04\x82\x04\xa7" + bytes(16), "DER PKCS #8 private key, RSA")
+add("p8-ec.der", b"\x30\x81\x87\x02\x01\x00\x30\x13\x06\x07\x2a\x86\x48\xce\x3d\x02\x01"
+    b"\x06\x08\x2a\x86\x48\xce\x3d\x03\x01\x07\x04\x6d" + bytes(16), "DER PKCS #8 private key, EC P-256")
+add("p8-ec384.der", b"\x30\x81\xb6\x02\x01\x00\x30\x10\x06\x07\x2a\x86\x48\xce\x3d\x02\x01"
+    b"\x06\x05\x2b\x81\x04\x00\x22\x04\x81\x9e" + bytes(16), "DER PKCS #8 private key, EC P-384")
+add("p8-x25519.der", b"\x30\x2e\x02\x01\x00\x30\x05\x06\x03\x2b\x65\x6e\x04\x22\x04\x20" + bytes(32),
+    "DER PKCS #8 private key, X25519")
+add("p8-enc.der", b"\x30\x82\x05\x2d\x30\x57\x06\x09\x2a\x86\x48\x86\xf7\x0d\x01\x05\x0d\x30\x4a" + bytes(16),
+    "DER PKCS #8 encrypted private key, PBES2")
+add("p8-enc-small.der", b"\x30\x81\xec\x30\x57\x06\x09\x2a\x86\x48\x86\xf7\x0d\x01\x05\x0d\x30\x4a" + bytes(16),
+    "DER PKCS #8 encrypted private key, PBES2")
+
+
+def pkcs1(bits):
+    size = bits // 8 + 1
+    return (b"\x30\x82\x04\xa3\x02\x01\x00\x02\x82" + be16(size) + b"\x00" + b"\xca" * (size - 1)
+            + b"\x02\x03\x01\x00\x01\x02\x82\x01\x00" + bytes(16))
+
+
+for bits in (2048, 3072, 4096):
+    add("p1-%d.der" % bits, pkcs1(bits), "DER PKCS #1 RSA private key, %d bits" % bits)
+# The public key has the exponent at the same place, and nothing after it.
+add("p1-public.der", b"\x30\x82\x01\x0a\x02\x82\x01\x01\x00" + b"\xca" * 256 + b"\x02\x03\x01\x00\x01", "data")
+
+add("sec1-p256.der", b"\x30\x77\x02\x01\x01\x04\x20" + bytes(32) + b"\xa0\x0a\x06\x08", "DER EC private key, 256 bits")
+add("sec1-p384.der", b"\x30\x81\xa4\x02\x01\x01\x04\x30" + bytes(48) + b"\xa0\x07\x06\x05", "DER EC private key, 384 bits")
+add("spki-rsa.der", b"\x30\x82\x01\x22\x30\x0d\x06\x09\x2a\x86\x48\x86\xf7\x0d\x01\x01\x01\x05\x00\x03\x82\x01\x0f\x00"
+    + bytes(16), "DER public key, RSA")
+add("spki-ec.der", b"\x30\x59\x30\x13\x06\x07\x2a\x86\x48\xce\x3d\x02\x01\x06\x08\x2a\x86\x48\xce\x3d\x03\x01\x07"
+    + b"\x03\x42\x00\x04" + bytes(64), "DER public key, EC P-256")
+add("spki-ed25519.der", b"\x30\x2a\x30\x05\x06\x03\x2b\x65\x70\x03\x21\x00" + bytes(32), "DER public key, Ed25519")
+
+# Tools' encrypted files and key stores.
+add("age.age", b"age-encryption.org/v1\n-> X25519 TiF4Ll4lC2w\nabc\n--- xyz\n\x8a\x01",
+    "age encrypted file, X25519 recipient")
+add("age-scrypt.age", b"age-encryption.org/v1\n-> scrypt 3Gd8 18\nabc\n--- xyz\n\x8a\x01",
+    "age encrypted file, passphrase")
+add("age-armor.age", b"-----BEGIN AGE ENCRYPTED FILE-----\nYWdlLWVuY3J5cHRpb24ub3JnL3YxCi0+\n",
+    "age encrypted file, armored")
+add("openssl-enc.bin", b"Salted__\x8e\x1a\x02\x7f\x11\x22\x33\x44" + bytes(16), "OpenSSL encrypted data, salted")
+add("ansible-vault.yml", b"$ANSIBLE_VAULT;1.1;AES256\n6162636465666768\n", "Ansible Vault encrypted data, version 1.1, AES256")
+add("putty.ppk", b"PuTTY-User-Key-File-3: ssh-ed25519\nEncryption: none\n", "PuTTY private key, version 3")
+add("minisign.pub", b"untrusted comment: minisign public key 1E2D3C4B5A697887\nRWQ=\n",
+    "signify or minisign key or signature")
+add("keychain", b"kych\x00\x01\x00\x00" + be32(0x14) + be32(0) + bytes(16), "Mac OS X keychain file")
