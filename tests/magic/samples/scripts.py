@@ -22,13 +22,14 @@ INTERPRETERS = [
     ("Debian Almquist shell", ["/bin/dash", "/usr/bin/dash", "/usr/bin/env dash"]),
     ("Almquist shell", ["/bin/ash"]),
     ("fish shell", ["/usr/bin/fish", "/usr/local/bin/fish", "/usr/bin/env fish"]),
-    ("Python", ["/usr/bin/python", "/usr/local/bin/python", "/usr/bin/env python", "/bin/python"]),
+    ("Python", ["/usr/bin/python", "/usr/local/bin/python", "/usr/bin/env python", "/bin/python",
+                " /usr/bin/python", " /usr/local/bin/python", " /usr/bin/env python"]),
     ("Perl", ["/usr/bin/perl", "/usr/local/bin/perl", "/usr/bin/env perl", "/bin/perl",
               " /usr/bin/perl"]),
     ("Ruby", ["/usr/bin/ruby", "/usr/local/bin/ruby", "/usr/bin/env ruby"]),
-    ("Node.js", ["/usr/bin/node", "/usr/local/bin/node", "/usr/bin/env node"]),
+    ("Node.js", ["/usr/bin/node", "/usr/local/bin/node", "/usr/bin/env node", " /usr/bin/env node"]),
     ("PHP", ["/usr/bin/php", "/usr/local/bin/php", "/usr/bin/env php"]),
-    ("awk", ["/usr/bin/awk", "/bin/awk", "/usr/bin/env awk"]),
+    ("awk", ["/usr/bin/awk", "/bin/awk", "/usr/bin/env awk", "/usr/bin/mawk"]),
     ("GNU awk", ["/usr/bin/gawk", "/bin/gawk", "/usr/bin/env gawk"]),
     ("new awk", ["/usr/bin/nawk"]),
     ("Tcl", ["/usr/bin/tclsh", "/usr/local/bin/tclsh", "/usr/bin/env tclsh"]),
@@ -42,7 +43,7 @@ INTERPRETERS = [
     ("Expect", ["/usr/bin/expect", "/usr/bin/env expect"]),
 ]
 # Typical arguments and versions after the name change nothing.
-TAILS = {"/usr/bin/env python": "3\n", "/usr/bin/python": "2.7 -u\n", "/usr/bin/make": " -f\n",
+TAILS = {"/usr/bin/env python": "3\n", " /usr/bin/env python": "3\n", "/usr/bin/mawk": " -f\n", "/usr/bin/python": "2.7 -u\n", "/usr/bin/make": " -f\n",
          "/bin/sed": " -f\n", "/usr/bin/perl": " -w\r\n", "/usr/bin/env node": "js\n"}
 for kind, paths in INTERPRETERS:
     for path in paths:
@@ -58,9 +59,11 @@ add("rnews", b"#! rnews 1234\nPath: a!b\n", "Usenet news batch text")
 add("rust-attr", b"#![no_std]\nfn f() {}\n", "Rust source text")
 
 # XML: a declaration alone, then the vocabularies found after the common ones.
-XML10 = b'<?xml version="1.0"?>\n'
+XML10 = b'<?xml version="1.0"?>'
 XML8 = b'<?xml version="1.0" encoding="UTF-8"?>'
-XMLSA = b'<?xml version="1.0" encoding="UTF-8" standalone="no"?>\n'
+XMLSA = b'<?xml version="1.0" encoding="UTF-8" standalone="no"?>'
+XMLSAY = b"<?xml version='1.0' encoding='UTF-8' standalone='yes'?>"
+XMLISO = b'<?xml version="1.0" encoding="ISO-8859-1"?>'
 add("xml", b'<?xml version="1.0" encoding="UTF-8"?>\n<doc>\n\n</doc>\n', "XML 1.0 document text")
 add("xml-1.1", b"<?xml version='1.1'?>\n<doc/>\n", "XML 1.1 document text")
 add("xml-odd-version", b'<?xml version = "1.0"?>\n<doc/>\n', "XML document text")
@@ -80,13 +83,25 @@ XMLKINDS = [
     (b'<xsl:stylesheet version="1.0">', "XSL stylesheet"),
     (b'<kml xmlns="http://www.opengis.net/kml/2.2">', "KML geographic data"),
     (b'<gpx version="1.1">', "GPX GPS exchange data"),
+    (b'<?mso-application progid="Excel.Sheet"?>', "Microsoft Excel 2003 XML spreadsheet"),
+    (b'<?mso-application progid="Word.Document"?>', "Microsoft Word 2003 XML document"),
 ]
-for decl, sep, tag in [(XML10, b"", "short"), (XML8, b"\n", "utf8"), (XML8, b"\r\n", "crlf"),
-                       (XML8, b"", "joined"), (XMLSA, b"", "standalone")]:
+# The rarer declarations look for the common kinds only; right after "?>" no
+# comment is looked for.
+RARE = (b"Inkscape", b"Illustrator", b"<kml", b"<gpx", b"<xsl")
+for decl, sep, tag, rare in [(XML10, b"\n", "short", True), (XML10, b"\r\n", "short-crlf", False),
+                             (XML10, b"", "short-joined", True), (XML8, b"\n", "utf8", True),
+                             (XML8, b"\r\n", "crlf", True), (XML8, b"", "joined", True),
+                             (XMLISO, b"\n", "iso", False), (XMLISO, b"\r\n", "iso-crlf", False),
+                             (XMLSA, b"\n", "standalone", True), (XMLSA, b"\r\n", "standalone-crlf", False),
+                             (XMLSAY, b"\n", "standalone-yes", False),
+                             (XMLSAY, b"\r\n", "standalone-yes-crlf", False)]:
     for i, (root, kind) in enumerate(XMLKINDS):
-        if sep == b"" and decl is XML8 and root.startswith(b"<!--"):
-            continue    # a comment straight after the declaration is not looked for
-        add("xml-%s-%d" % (tag, i), decl + sep + root + b"\n", kind + ", XML 1.0 document text")
+        if sep == b"" and root.startswith(b"<!--"):
+            continue
+        looked_for = rare or not any(r in root for r in RARE)
+        add("xml-%s-%d" % (tag, i), decl + sep + root + b"\n",
+            (kind + ", " if looked_for else "") + "XML 1.0 document text")
 
 add("xml-utf16le", '<?xml version="1.0"?>\n<a/>\n'.encode("utf-16-le"),
     "XML 1.0 document text, UTF-16 little-endian")
@@ -106,6 +121,11 @@ HTML = [
     ("title", b"<title>x</title>\n<p>y\n"),
     ("title-upper", b"<TITLE>x</TITLE>\n"),
     ("saved", b"<!-- saved from url=(0014)about:internet -->\n<html>\n"),
+    ("nl-doctype", b"\n<!DOCTYPE html>\n<html lang=en>\n"),
+    ("nl-doctype-lower", b"\n<!doctype html>\n"),
+    ("nl2-doctype", b'\n\n<!DOCTYPE html\n     PUBLIC "-//W3C//DTD XHTML 1.0 Transitional//EN"\n'),
+    ("crlf-doctype", b"\r\n<!DOCTYPE html>\r\n"),
+    ("nl-html", b"\n<html>\n<body>\n"),
 ]
 for name, data in HTML:
     add("html-" + name, data, "HTML document text")
@@ -165,6 +185,9 @@ ARMOR = [
 ]
 for name, label, desc in ARMOR:
     add("armor-" + name, ("-----BEGIN %s-----\nMIIBszCCAVmgAwIBAgIUV\n" % label).encode(), desc)
+add("bag-attributes", b"Bag Attributes\n    friendlyName: key\n    localKeyID: 22 7E\n"
+    b"Key Attributes: <No Attributes>\n-----BEGIN PRIVATE KEY-----\n", "PEM encoded data, with bag attributes")
+add("cert-text", b"Certificate:\n    Data:\n        Version: 3 (0x2)\n", "X.509 certificate text dump")
 add("ssh2-pub", b'---- BEGIN SSH2 PUBLIC KEY ----\nComment: "k"\n', "SSH2 public key")
 add("rsa1", b"SSH PRIVATE KEY FILE FORMAT 1.1\n\0\0", "OpenSSH RSA1 private key")
 add("ssh-rsa", b"ssh-rsa AAAAB3NzaC1yc2EAAAADAQABAAABAQ== u@h\n", "OpenSSH RSA public key")
@@ -199,8 +222,17 @@ add("ssa", b"[Script Info]\nScriptType: v4.00+\n", "SubStation Alpha subtitle te
 
 add("git-patch", b"From 0123456789abcdef0123456789abcdef01234567 Mon Sep 17 00:00:00 2001\n"
     b"From: A <a@b>\nSubject: [PATCH] x\n", "Git patch mail text, commit 0123456789ab")
-add("mbox", b"From alice@example.org Fri Jul  8 12:08:34 2011\nSubject: x\n\nhi\n",
-    "Unix mailbox text")
+add("mbox-mozilla", b"From - Fri Jul  8 12:08:34 2011\nX-Mozilla-Status: 0001\n", "Unix mailbox text")
+add("mbox-daemon", b"From MAILER-DAEMON Fri Jul  8 12:08:34 2011\nDate: 8 Jul 2011\n", "Unix mailbox text")
+add("mbox-pine", b"From ???@??? Fri Jul  8 12:08:34 2011\nReturn-Path: <a@b>\n", "Unix mailbox text")
+# Other "From " lines are left to the text rules: a mailbox is mail by its
+# headers, and prose that starts with "From" stays prose.
+add("mbox-address", b"From alice@example.org Fri Jul  8 12:08:34 2011\nReturn-Path: <alice@example.org>\n"
+    b"Received: from mail.example.org\nSubject: x\n\nhi\n", "mail text")
+add("prose-from", b"From the XZ Utils README (included in the xz-utils package):\n\n"
+    b"The documentation of the program is in the manual.\n", "English text")
+add("mht-saved", b"From: <Saved by Blink>\r\nSnapshot-Content-Location: https://example.org/\r\n",
+    "MIME entity text, web archive (MHTML)")
 for name, head in [("return-path", "Return-Path: <a@b>"), ("delivered-to", "Delivered-To: a@b"),
                    ("received", "Received: by 10.0.0.1"), ("original-to", "X-Original-To: a@b"),
                    ("mozilla", "X-Mozilla-Status: 0001")]:
@@ -233,6 +265,10 @@ add("pls", b"[playlist]\nFile1=a.mp3\n", "PLS playlist text")
 add("desktop", b"[Desktop Entry]\nName=x\nExec=x\n", "freedesktop.org desktop entry text")
 add("url", b"[InternetShortcut]\r\nURL=http://example.org/\r\n", "Windows URL shortcut text")
 add("systemd", b"[Unit]\nDescription=x\n", "systemd unit text")
+for section in ["Service", "Socket", "Timer", "Mount", "Automount", "Install"]:
+    add("systemd-" + section.lower(), ("[%s]\nExecStart=\n" % section).encode(), "systemd unit text")
+add("dbus-service", b"[D-BUS Service]\nName=org.freedesktop.PackageKit\nExec=/usr/libexec/packagekitd\n",
+    "D-Bus service description text")
 add("gitconfig", b"[core]\n\trepositoryformatversion = 0\n", "Git configuration text")
 add("manifest", b"Manifest-Version: 1.0\r\nCreated-By: 1.8\r\n", "Java manifest text, version 1.0")
 add("xcode", b"// !$*UTF8*$!\n{\n\tarchiveVersion = 1;\n", "Xcode project text")
@@ -258,6 +294,16 @@ SOURCES = [
     ("js-strict-single", b"'use strict'\n", "JavaScript source text"),
     ("ts-ref", b'/// <reference types="node" />\n', "TypeScript source text"),
     ("py-future", b"from __future__ import annotations\n", "Python script text"),
+    ("py-docstring", b'"""Helpers for the command line."""\n', "Python script text"),
+    ("py-docstring-single", b"'''\nTests.\n'''\n", "Python script text"),
+    ("py-from", b"from typing import Any\n", "Python script text"),
+    ("js-import-braces", b"import { Minimatch } from 'minimatch';\n", "JavaScript source text"),
+    ("js-import-star", b"import * as os from 'node:os';\n", "JavaScript source text"),
+    # an ES module that imports a default binding is not Python, whatever the name
+    ("js-import-default", b"import os from 'node:os';\nexport default os;\n", "ascii text"),
+    ("troff-preprocessor", b"'\\\" t\n.TH JAVA 1\n", "troff or preprocessor input text"),
+    ("lilypond", b'\\version "2.24.0"\n{ c d }\n', "LilyPond music text"),
+    ("vim", b'" Vim syntax file\n" Language: CMake\n', "Vim script text"),
     ("ruby-frozen", b"# frozen_string_literal: true\n\nclass A; end\n", "Ruby script text"),
     ("perl-strict", b"use strict;\nuse warnings;\n", "Perl script text"),
     ("perl-warnings", b"use warnings;\n", "Perl script text"),
@@ -292,6 +338,12 @@ SOURCES = [
 ]
 for name, data, desc in SOURCES:
     add(name, data, desc)
+for module in ["os", "sys", "re", "io", "abc", "ast", "json", "errno", "base64", "logging", "argparse",
+               "unittest", "warnings", "functools", "itertools", "contextlib", "collections",
+               "subprocess", "lit.formats"]:
+    add("py-import-" + module, ("import %s\nprint(1)\n" % module).encode(), "Python script text")
+add("py-import-os-sys", b"import os, sys\n", "Python script text")
+add("py-import-sys-os", b"import sys,os\n", "Python script text")
 # Smali names the class by its descriptor; other Java assemblers do not.
 for i, mods in enumerate([b"", b"public ", b"public final ", b"public abstract ",
                           b"public interface abstract ", b"final "]):
@@ -302,7 +354,11 @@ add("jasmin", b".class public HelloWorld\n.super java/lang/Object\n", "Java asse
 add("jupyter", b'{\n "cells": [\n  {\n', "Jupyter notebook, JSON text")
 for name, data in [("compact", b'{"a":1}'), ("array", b'[{"a":1}]\n'), ("indent2", b'{\n  "a": 1\n}\n'),
                    ("indent4", b'{\n    "3gp": {\n'), ("tab", b'{\n\t"a": 1\n}\n'),
-                   ("crlf", b'{\r\n  "a": 1\r\n}\r\n')]:
+                   ("crlf", b'{\r\n  "a": 1\r\n}\r\n'), ("indent1", b'{\n "kind": "discovery"\n}\n'),
+                   ("array-obj", b'[\n{"a": 1}\n]\n'), ("array-obj2", b'[\n  {\n    "a": 1\n  }\n]\n'),
+                   ("array-obj4", b'[\n    {"a": 1}\n]\n'), ("array-obj-tab", b'[\n\t{"a": 1}\n]\n'),
+                   ("array-str2", b'[\n  "a",\n  "b"\n]\n'), ("array-str4", b'[\n    "a"\n]\n'),
+                   ("array-str-tab", b'[\n\t"AG"\n]\n'), ("array-rows", b'[\n["0","1"]\n]\n')]:
     add("json-" + name, data, "JSON text data")
 
 for mode in ["644", "664", "666", "755", "600"]:
