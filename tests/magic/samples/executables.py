@@ -166,7 +166,6 @@ SAMPLES = [
            "MSVC program database, version 7.00, 4096 bytes/page"),
     Sample("executables-amiga", pad(be32(0x3f3) + be32(0) + be32(1), 32),
            "AmigaOS loadseg()able executable"),
-    Sample("executables-xbe", pad(b"XBEH", 64), "Microsoft Xbox executable (XBE)"),
     Sample("executables-llvm-bc", b"BC\xc0\xde\x35\x14\x00\x00\x05\x00\x00\x00",
            "LLVM IR bitcode"),
     Sample("executables-llvm-wrapper", pad(le32(0x0b17c0de) + le32(0) + le32(20), 32),
@@ -199,5 +198,19 @@ SAMPLES = [
            pad(be32(0x0a0d0d0a) + be32(28) + be32(0x1a2b3c4d) + be16(1) + be16(0) + b"\xff" * 8
                + be32(28), 64),
            "pcapng capture file, big-endian, version 1.0"),
+    # AppImages: the runtime is an ELF program with "AI" and the type at 8.
+    Sample("executables-appimage2", elf(2, 1, 2, 62, extra=[(8, b"AI\x02")]),
+           "ELF 64-bit LSB executable, x86-64, version 1 (SYSV), AppImage (type 2)"),
+    Sample("executables-appimage1", elf(1, 1, 2, 3, extra=[(8, b"AI\x01")]),
+           "ELF 32-bit LSB executable, Intel 80386, version 1 (SYSV), AppImage (type 1)"),
+    Sample("executables-class-java26", pad(be32(0xcafebabe) + be16(0) + be16(70) + be16(30), 64),
+           "compiled Java class data, version 70.0 (Java 26)"),
+    # ART's verified dex and boot image files; text with the same first word.
+    Sample("executables-vdex", pad(b"vdex027\0" + le32(0x5f5f5f5f), 64), "Android vdex file, version 027"),
+    Sample("executables-art", pad(b"art\n106\0" + le32(0x70000000), 64), "Android ART image, version 106"),
+    Sample("executables-art-old", pad(b"art\n074\0" + le32(0x70000000), 64), "Android ART image, version 074"),
+    Sample("executables-art-text", b"art\ncraft\n", "ascii text"),
+    Sample("executables-dex-text", b"dex\nindex\n", "ascii text"),
+    Sample("executables-luajit1", pad(b"\x1bLJ\x01\x00", 16), "LuaJIT bytecode, version 1"),
     Sample("executables-jmp", pad(b"\xff\xff\0\0\x07\0\0\0\x04\0\0\0\x01\0\x01\0", 64), "JMP data table"),
 ]

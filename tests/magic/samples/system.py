@@ -141,6 +141,8 @@ SAMPLES = [
     Sample("system-qcow1", pad(b"QFI\xfb" + be32(1) + bytes(16) + be32(1) + be32(0), 64),
            "QEMU QCOW Image (v1)"),
     Sample("system-vmdk", pad(b"KDMV" + le32(1) + le32(3), 512), "VMware4 disk image, version 1"),
+    Sample("system-vmdk2", pad(b"KDMV" + le32(2) + le32(3), 512), "VMware4 disk image, version 2"),
+    Sample("system-vmdk3", pad(b"KDMV" + le32(3) + le32(3), 512), "VMware4 disk image, version 3"),
     Sample("system-vmdk-cowd", pad(b"COWD" + le32(1), 512), "VMware3 disk image"),
     Sample("system-vmdk-descriptor", b"# Disk DescriptorFile\nversion=1\nCID=fffffffe\n",
            "VMware4 disk image descriptor"),
@@ -156,6 +158,11 @@ SAMPLES = [
     # Linux system files.
     Sample("system-tzif", pad(b"TZif2" + bytes(15) + be32(0) + be32(0) + be32(0) + be32(236) + be32(8) + be32(20), 64),
            "timezone data (TZif), version 2, 236 transition times, 8 local time types, no leap seconds"),
+    Sample("system-tzif3", pad(b"TZif3" + bytes(15) + be32(0) + be32(0) + be32(2) + be32(100) + be32(4) + be32(8), 64),
+           "timezone data (TZif), version 3, 100 transition times, 4 local time types, 2 leap seconds"),
+    Sample("system-tzif4", pad(b"TZif4" + bytes(15) + be32(0) + be32(0) + be32(0) + be32(0) + be32(1) + be32(4), 64),
+           "timezone data (TZif), version 4, 0 transition times, 1 local time types, no leap seconds"),
+    Sample("system-tzif-text", b"TZif you must: notes on the zone files.\n", "English text"),
     Sample("system-tzif1", pad(b"TZif" + bytes(16) + be32(1) + be32(1) + be32(27) + be32(0) + be32(1) + be32(4), 64),
            "timezone data (TZif), version 1, 0 transition times, 1 local time types, 27 leap seconds"),
     Sample("system-journal", pad(b"LPKSHHRH" + le32(0) + le32(0x1c) + b"\x02", 64),
@@ -198,6 +205,9 @@ SAMPLES = [
     Sample("system-evt", pad(le32(0x30) + b"LfLe" + le32(1) + le32(1), 48), "MS Windows Event Log"),
     Sample("system-prefetch", pad(le32(30) + b"SCCA" + le32(17) + le32(3000) + "NOTEPAD.EXE".encode("utf-16-le"), 128),
            "MS Windows prefetch file, Windows 10/11"),
+    *[Sample("system-prefetch-%d" % version, pad(le32(version) + b"SCCA" + le32(17) + le32(3000), 128),
+             "MS Windows prefetch file, " + system)
+      for version, system in ((17, "Windows XP/2003"), (23, "Windows Vista/7"), (26, "Windows 8.1"))],
     Sample("system-prefetch-mam", pad(b"MAM\x04" + le32(20000), 16), "MS Windows 10 compressed prefetch file"),
     Sample("system-thumbcache", pad(b"CMMM" + le32(21) + le32(1), 32), "MS Windows thumbnail cache"),
     Sample("system-thumbcache-idx", pad(b"IMMM" + le32(21), 32), "MS Windows thumbnail cache index"),
@@ -272,4 +282,59 @@ SAMPLES = [
     Sample("system-mbr-3", mbr([(0, 0, 0, 0), (0, 0, 0, 0), (0, 0x07, 63, 204800)]),
            "DOS/MBR boot sector; partition 3: ID=0x7, start-sector 63, 204800 sectors"),
     Sample("system-boot-sector", mbr([]), "DOS/MBR boot sector"),
+]
+
+# Files of the C library, systemd, desktop libraries and package tools.
+LOCALE_MAGICS = [
+    (0x20031114, "LC_NUMERIC"), (0x20031117, "LC_TIME"), (0x20031111, "LC_MONETARY"),
+    (0x20031110, "LC_MESSAGES"), (0x20031112, "LC_PAPER"), (0x2003111D, "LC_NAME"),
+    (0x2003111C, "LC_ADDRESS"), (0x2003111F, "LC_TELEPHONE"), (0x2003111E, "LC_MEASUREMENT"),
+    (0x20031119, "LC_IDENTIFICATION"), (0x20090720, "LC_CTYPE"), (0x20051017, "LC_COLLATE"),
+]
+for magic, category in LOCALE_MAGICS:
+    # Small 7-bit files, which the text rules would take for text.
+    SAMPLES.append(Sample("system-locale-" + category.lower(),
+                          le32(magic) + le32(6) + le32(0x20) + le32(0x22) + b"UTF-8\0",
+                          "GNU libc locale data, " + category))
+SAMPLES += [
+    Sample("system-locale-other", le32(0x20031113) + le32(1) + le32(12), "GNU libc locale data"),
+    Sample("system-locale-archive", pad(le32(0xDE020109) + le32(0) + le32(0x38), 64),
+           "GNU libc locale archive"),
+    Sample("system-ldconfig-aux", pad(b"glibc-ld.so.auxcache-2.0" + le32(555), 64),
+           "GNU libc ldconfig auxiliary cache, format 2.0"),
+    Sample("system-gconv-cache", pad(le32(0x20010324) + le16(16) + le16(0x39da) + le16(0x89b) + le16(0x5c46)
+                                     + le16(0x695a) + b"\0\0NF_Z_62-010//", 64),
+           "GNU libc iconv module cache"),
+    Sample("system-journal-catalog", pad(b"RHHHKSLP" + bytes(8) + le32(0x28) + bytes(4) + le32(541) + bytes(4)
+                                         + le32(0x38), 64),
+           "systemd journal message catalog, 541 entries"),
+    Sample("system-gvdb-le", pad(b"GVariant" + bytes(8) + le32(0x18) + le32(0x57c), 64),
+           "GVariant database (GVDB), little-endian"),
+    Sample("system-gvdb-be", pad(b"raVGtnai" + bytes(8) + be32(0x18) + be32(0x57c), 64),
+           "GVariant database (GVDB), big-endian"),
+    Sample("system-mime-magic", b"MIME-Magic\0\n[50:text/x-example]\n>0=\0\x04ABCD\n",
+           "shared MIME-info magic data"),
+    Sample("system-mime-treemagic", b"MIME-TreeMagic\0\n[50:x-content/example]\n>\"a\"=directory\n",
+           "shared MIME-info tree magic data"),
+    Sample("system-fontconfig", pad(le32(0xFC02FC04) + le32(8) + le32(144) + bytes(4) + le32(64), 64),
+           "Fontconfig cache, version 8"),
+    Sample("system-fontconfig-alloc", pad(le32(0xFC02FC05) + le32(7) + le32(144), 64),
+           "Fontconfig cache, version 7"),
+    Sample("system-xmlb", pad(b"XMLb" + le32(8) + bytes(range(16)) + le32(29), 64),
+           "libxmlb binary XML silo, version 8"),
+    Sample("system-apt-cache", pad(le32(0x98FE76DC) + le16(16) + le16(0) + b"\0\0\x1c\x2c", 64),
+           "APT package cache, version 16.0"),
+    Sample("system-nss-chk", pad(b"\xf1\xc5\x01\x02" + be32(12) + be32(1) + be32(0x101), 64),
+           "NSS library signature (chk), version 1.2"),
+    Sample("system-asoc-topology", pad(b"CoSA" + le32(5) + le32(0) + le32(8) + le32(36), 64),
+           "ALSA SoC topology firmware, ABI 5, type 8"),
+    # Windows code page tables: single-byte 1252 and double-byte 932.
+    Sample("system-nls-cp1252", pad(le16(13) + le16(1252) + le16(1) + b"?\0?\0?\0?\0" + bytes(12) + le16(0x103), 64),
+           "Windows NLS code page table, code page 1252"),
+    Sample("system-nls-cp936", pad(le16(13) + le16(936) + le16(2) + b"?\0?\0?\0?\0\x81\xfe" + bytes(10), 64),
+           "Windows NLS code page table, code page 936, double-byte"),
+    Sample("system-nls-norm", pad("normnfc.nlp".encode("utf-16-le") + bytes(10) + le32(15), 64),
+           "Windows NLS normalization table"),
+    Sample("system-nls-idna", pad("normidna.nlp".encode("utf-16-le") + bytes(8) + le32(15), 64),
+           "Windows NLS normalization table (IDNA)"),
 ]
