@@ -93,7 +93,7 @@ SAMPLES = [
            "NumPy array data, version 1.0"),
     Sample("databases-parquet", b"PAR1\x15\x00\x15\xb4\x01\x15\xa2\x01,\x15\x18", "Apache Parquet"),
     Sample("databases-arrow", pad(b"ARROW1\0\0\xff\xff\xff\xff\x88\0\0\0", 64), "Apache Arrow columnar file"),
-    Sample("databases-feather", pad(b"FEA1" + le32(0), 32), "Feather v1 data (Apache Arrow)"),
+    Sample("databases-feather", pad(b"FEA1", 32), "Feather v1 data (Apache Arrow)"),
     Sample("databases-avro", b"Obj\x01\x04\x14avro.codec\x08null", "Apache Avro data file"),
     Sample("databases-rrd", pad(b"RRD\x000003\0\0\0" + struct.pack("<d", 8.642135e130), 64),
            "RRDTool DB, version 0003"),
@@ -109,4 +109,86 @@ SAMPLES = [
            "PostgreSQL custom database dump, v1.14-0"),
     Sample("databases-redis", pad(b"REDIS0011\xfa\x09redis-ver\x057.2.4", 64),
            "Redis RDB file, version 0011"),
+]
+
+# SQLite's journal files beside a database.
+SAMPLES += [
+    Sample("databases-sqlite-wal", be32(0x377f0682) + be32(3007000) + be32(4096) + be32(0) + bytes(16),
+           "SQLite write-ahead log, version 3007000, page size 4096, checkpoint 0"),
+    Sample("databases-sqlite-shm", le32(3007000) + bytes(4) + le32(2) + b"\x01\x00" + le16(4096) + bytes(16),
+           "SQLite write-ahead log index, little-endian"),
+    Sample("databases-sqlite-shm-be", be32(3007000) + bytes(4) + be32(2) + b"\x01\x00" + be16(4096) + bytes(16),
+           "SQLite write-ahead log index, big-endian"),
+    Sample("databases-sqlite-journal", b"\xd9\xd5\x05\xf9\x20\xa1\x63\xd7" + be32(1) + be32(0x17d713fd)
+           + be32(2) + be32(512) + be32(4096) + bytes(16),
+           "SQLite rollback journal, page size 4096, database of 2 pages"),
+    Sample("databases-bdb185-btree-le", pad(le32(0x053162) + le32(3) + le32(4096), 64),
+           "Berkeley DB 1.85 (Btree, version 3, page size 4096, little-endian)"),
+    Sample("databases-bdb185-btree-be", pad(be32(0x053162) + be32(3) + be32(1024), 64),
+           "Berkeley DB 1.85 (Btree, version 3, page size 1024, big-endian)"),
+    # FITS: two cards of 80 characters
+    Sample("databases-fits", b"SIMPLE  =" + b"T".rjust(21) + b" / conforms to FITS standard".ljust(50)
+           + b"BITPIX  =" + b"-32".rjust(21) + b" / array data type".ljust(50) + b"NAXIS   =" + b"2".rjust(21),
+           "FITS image data, 32-bit floating point"),
+    Sample("databases-fits16", b"SIMPLE  =" + b"T".rjust(21) + b" ".ljust(50) + b"BITPIX  =" + b"16".rjust(21),
+           "FITS image data, 16-bit"),
+    Sample("databases-grib2", b"GRIB\x00\x00\x00\x02" + be32(0) + be32(0x4a6) + bytes(16),
+           "GRIB weather data, edition 2"),
+    Sample("databases-grib1", b"GRIB\x00\x0b\x26\x01" + bytes(24), "GRIB weather data, edition 1"),
+    Sample("databases-bufr", b"BUFR\x00\x00\xb6\x04" + bytes(24), "BUFR weather data, edition 4"),
+    Sample("databases-shp", be32(9994) + bytes(20) + be32(50 + 14) + le32(1000) + le32(5) + bytes(64),
+           "ESRI Shapefile, version 1000, polygons"),
+    Sample("databases-shx-z", be32(9994) + bytes(20) + be32(50 + 4) + le32(1000) + le32(11) + bytes(64),
+           "ESRI Shapefile, version 1000, points with Z"),
+    Sample("databases-rds", b"X\n\x00\x00\x00\x03\x00\x04\x03\x00\x00\x03\x05\x00", "R serialized data (RDS), version 3"),
+    Sample("databases-stata114", b"\x72\x02\x01\x00" + le16(2) + le32(3) + bytes(24),
+           "Stata data file, release 114, little-endian"),
+    Sample("databases-stata113", b"\x71\x01\x01\x00" + be16(2) + be32(3) + bytes(24),
+           "Stata data file, release 113, big-endian"),
+    Sample("databases-spss", b"$FL2@(#) SPSS DATA FILE GNU pspp 1.6.2".ljust(64) + le32(2) + le32(3),
+           "SPSS system data file"),
+    Sample("databases-zsav", b"$FL3@(#) IBM SPSS STATISTICS 64-bit Linux 25.0.0.0".ljust(64) + le32(2),
+           "SPSS compressed system data file (ZSAV)"),
+    Sample("databases-binlog", b"\xfebin" + le32(1700000000) + b"\x0f" + le32(1) + le32(122) + le32(126) + le16(1)
+           + le16(4) + pad(b"8.0.36-0+deb12u1", 50) + bytes(16),
+           "MySQL replication log, binlog version 4, server 8.0.36-0+deb12u1"),
+    Sample("databases-prom-chunks", be32(0x85BD40DD) + b"\x01\x00\x00\x00" + bytes(16), "Prometheus TSDB chunks, version 1"),
+    Sample("databases-prom-index", be32(0xBAAAD700) + b"\x02" + bytes(16), "Prometheus TSDB index, version 2"),
+    Sample("databases-prom-tombstones", be32(0x0130BA30) + b"\x01" + bytes(16), "Prometheus TSDB tombstones, version 1"),
+    Sample("databases-prom-head", be32(0x0130BC91) + b"\x01\x00\x00\x00" + bytes(16), "Prometheus TSDB head chunks, version 1"),
+    Sample("databases-pst", b"!BDN" + le32(0x1234abcd) + b"SM" + le16(23) + le16(19) + b"\x01\x01" + bytes(48),
+           "Microsoft Outlook data file, personal folders (PST), Unicode"),
+    Sample("databases-ost-ansi", b"!BDN" + le32(0x1234abcd) + b"SO" + le16(14) + le16(19) + b"\x01\x01" + bytes(48),
+           "Microsoft Outlook data file, offline folders (OST), ANSI"),
+]
+
+
+def pg_page(special, lower, upper, flags=0, checksum=0):
+    """The first 8 KiB page of a PostgreSQL relation file, its header filled in."""
+    return at(8192, (0, le32(0) + le32(0x014cf3d8) + le16(checksum) + le16(flags) + le16(lower) + le16(upper)
+                     + le16(special) + le16(0x2004)), (upper, b"\x2f\x00\x01\x00"))
+
+
+def pg_wal(magic):
+    return pad(le16(magic) + le16(2) + le32(1) + le32(0) + le32(0x01000000) + bytes(8) + le32(0x0faa28c2)
+               + le32(0x6a0de0f2) + le32(0x01000000) + le32(8192), 64)
+
+
+SAMPLES += [
+    Sample("databases-pg-heap", pg_page(8192, 36, 8072, flags=4),
+           "PostgreSQL relation page, 8 KiB, all visible"),
+    Sample("databases-pg-fsm", pg_page(8192, 24, 8192, checksum=0xb1f3),
+           "PostgreSQL relation page, 8 KiB, no items, checksum 0xb1f3"),
+    Sample("databases-pg-btree", pg_page(8176, 72, 8176), "PostgreSQL index page, 8 KiB"),
+    Sample("databases-pg-gin", pg_page(8184, 24, 8184, checksum=0x12), "PostgreSQL index or sequence page, 8 KiB, checksum 0x12"),
+    Sample("databases-pg-control", at(8192, (0, le32(0x0faa28c2) + le32(0x6a0de0f2) + le32(1300) + le32(202209061)
+                                            + le32(6)), (204, le32(8) + struct.pack("<d", 1234567.0) + le32(8192))),
+           "PostgreSQL control file, version 1300, catalog 202209061, in production"),
+    Sample("databases-pg-wal15", pg_wal(0xD110), "PostgreSQL write-ahead log, PostgreSQL 15, timeline 1"),
+    Sample("databases-pg-wal11", pg_wal(0xD098), "PostgreSQL write-ahead log, PostgreSQL 11, timeline 1"),
+    Sample("databases-pg-filenode-map", pad(le32(0x592717) + le32(17) + le32(1262) + le32(1262), 512),
+           "PostgreSQL relation map, 17 mappings"),
+    Sample("databases-pg-stat", pad(le32(0x01A5BCA7), 64), "PostgreSQL statistics file, PostgreSQL 15"),
+    Sample("databases-pg-replorigin", le32(0x1257DADE) + le32(0x6a00b236),
+           "PostgreSQL replication origin checkpoint"),
 ]
