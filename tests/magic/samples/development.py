@@ -35,7 +35,7 @@ add("typelib", pad(b"GOBJ\nMETADATA\r\n\x1a\x04\x00", 64), "GObject introspectio
 # Precompiled headers, one per language of GCC, and Clang's.
 for tag, lang in ((b"C", "C"), (b"+", "C++"), (b"o", "Objective-C"), (b"O", "Objective-C++")):
     add("gch-" + lang.lower().replace("+", "p"), pad(b"gpch" + tag + b"014" + bytes(range(16)), 48),
-        "GCC precompiled header (%s), version 014" % lang)
+        "GCC precompiled header (%s)" % lang)
 add("clang-pch", pad(b"CPCH\x01\x08\x00\x00\x22\x0b\x00\x00\x07\xc1\xb3\xd0", 48),
     "Clang precompiled header or module")
 

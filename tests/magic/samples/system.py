@@ -195,11 +195,11 @@ SAMPLES = [
     Sample("system-creg", pad(b"CREG" + le32(0x10000), 64), "MS Windows 95/98/ME registry file"),
     Sample("system-lnk", pad(le32(0x4c) + bytes.fromhex("0114020000000000c000000000000046") + le32(0xdb)
                              + le32(0x20) + bytes(24) + le32(3072), 76),
-           "MS Windows shortcut, Item id list present, Points to a file or directory, Has Relative path, "
-           "Has Working directory, Icon, length=3072"),
+           "MS Windows shortcut, item id list, file or directory, relative path, working directory, icon, "
+           "length=3072"),
     Sample("system-lnk-dir", pad(le32(0x4c) + bytes.fromhex("0114020000000000c000000000000046") + le32(0x3)
                                  + le32(0x10), 76),
-           "MS Windows shortcut, Item id list present, Points to a file or directory, Directory, length=0"),
+           "MS Windows shortcut, item id list, file or directory, directory, length=0"),
     Sample("system-evtx", pad(b"ElfFile\0" + bytes(24) + le32(128) + le16(1) + le16(3) + le16(4096) + le16(7), 128),
            "MS Windows Vista Event Log, version 3.1, 7 chunks"),
     Sample("system-evt", pad(le32(0x30) + b"LfLe" + le32(1) + le32(1), 48), "MS Windows Event Log"),
@@ -337,4 +337,10 @@ SAMPLES += [
            "Windows NLS normalization table"),
     Sample("system-nls-idna", pad("normidna.nlp".encode("utf-16-le") + bytes(8) + le32(15), 64),
            "Windows NLS normalization table (IDNA)"),
+]
+SAMPLES += [
+    Sample("system-nls-cp037", pad(le16(13) + le16(37) + le16(1) + b"o\0?\0?\0o\0" + bytes(12) + le16(0x103), 64),
+           "Windows NLS code page table, EBCDIC, code page 37"),
+    Sample("system-nls-cp932", pad(le16(13) + le16(932) + le16(2) + b"?\0\xfb\x30?\0\x45\x81\x81\x9f" + bytes(10), 64),
+           "Windows NLS code page table, Japanese, code page 932, double-byte"),
 ]
