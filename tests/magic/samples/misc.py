@@ -1,5 +1,6 @@
-"""Samples for magic/misc (and, for terminfo, Java serialization and Lua, the
-entries of magic/system and magic/executables that hold them): message catalogs, Git and Mercurial files,
+"""Samples for magic/misc (and, for terminfo, Java serialization, Lua and Git's
+binary files, the entries of magic/system, magic/executables and
+magic/development that hold them): message catalogs, Git and Mercurial files,
 editor files, serialized data, key stores, torrents and application containers."""
 from samplelib import Sample, at, be16, be32, le16, le32
 
@@ -24,12 +25,14 @@ add("terminfo-ext", le16(0o1036) + le16(6) + le16(1) + le16(1) + le16(1) + le16(
 
 add("git-index", b"DIRC" + be32(2) + be32(12) + bytes(40), "Git index, version 2, 12 entries")
 add("git-pack", b"PACK" + be32(2) + be32(311) + b"\x95\x0e", "Git pack, version 2, 311 objects")
-add("quake-pak", b"PACK" + le32(0x1234) + le32(128) + bytes(16), "Quake PAK archive")
+# Text that starts with the four letters of a pack is text.
+add("packages-found.rst", b"PACKAGES_FOUND\n--------------\n\nList of packages which were found during the run.\n",
+    "English text")
 add("git-idx", b"\377tOc" + be32(2) + bytes(32), "Git pack index, version 2")
 add("git-bundle2", b"# v2 git bundle\n0123456789abcdef0123456789abcdef01234567 refs/heads/main\n",
     "Git bundle, version 2")
 add("git-bundle3", b"# v3 git bundle\n@object-format=sha1\n", "Git bundle, version 3")
-add("git-graph", b"CGPH\x01\x01\x04\x00OIDF" + bytes(16), "Git commit-graph, version 1")
+add("git-graph", b"CGPH\x01\x01\x04\x00OIDF" + bytes(16), "Git commit graph, version 1")
 add("git-midx", b"MIDX\x01\x01\x04\x00" + bytes(16), "Git multi-pack index, version 1")
 
 add("hg-bz", b"HG10BZh91AY&SY", "Mercurial bundle, bzip2 compressed")
@@ -47,6 +50,14 @@ add("elc", b";ELC\x1b\0\0\0\n;;; Compiled\n", "Emacs Lisp byte-compiled code, ve
 add("java-ser", b"\xac\xed\x00\x05sr\x00\x04Date", "Java serialization data, version 5")
 add("pickle4", b"\x80\x04\x95\x10\0\0\0\0\0\0\0}\x94.", "Python pickle data, protocol 4")
 add("pickle5", b"\x80\x05\x95\x10\0\0\0\0\0\0\0]\x94.", "Python pickle data, protocol 5")
+add("pickle2-dict", b"\x80\x02}q\x00(X\x01\x00\x00\x00aq\x01K\x01u.", "Python pickle data, protocol 2")
+add("pickle3-list", b"\x80\x03]q\x00(K\x01K\x02e.", "Python pickle data, protocol 3")
+add("pickle3-class", b"\x80\x03cgoogle.oauth2.credentials\nCredentials\nq\x00)\x81q\x01}", "Python pickle data, protocol 3")
+# A protocol 2 start followed by a byte that no pickler writes first is not named.
+add("pickle2-odd", b"\x80\x02\xfe\x00" + bytes(12), "data")
+add("vim-spell", b"VIMspell2\x00\x01\x00\x00\x00\x0ausaucagbnz\x02\x01" + bytes(16), "Vim spell file, version 50")
+add("vim-sug", b"VIMsug\x01\x00\x00\x00\x00\x56\x90\xfa\x88\x00" + bytes(16), "Vim spell suggestion file, version 1")
+add("psl-dafsa", b".DAFSA@PSL_0   \n@BJ\xd7@\xc1B\xc1P\xc9C\xb7", "Public suffix list (DAFSA), version 0")
 for minor in range(5):
     add("luac-5%d" % minor, b"\x1bLua" + bytes([0x50 + minor]) + b"\0\x19\x93\r\n",
         "Lua bytecode, version 5.%d" % minor)
@@ -58,7 +69,6 @@ add("kdb", le32(0x9AA2D903) + le32(0xB54BFB65) + le32(3) + bytes(20),
     "KeePass password database, version 1.x")
 add("kdbx", le32(0x9AA2D903) + le32(0xB54BFB67) + le16(0) + le16(4) + bytes(20),
     "KeePass password database, KDBX format 4.0")
-add("pws3", b"PWS3" + bytes(64), "Password Safe V3 database")
 add("keybox", be32(32) + b"\x01\x01\0\x02KBXf" + bytes(20), "GnuPG keybox database, version 1")
 
 for name, data in [("announce", b"d8:announce35:udp://tracker.example.org:1337/ann"),
@@ -77,5 +87,7 @@ add("clamav", b"ClamAV-VDB:14 Oct 2020 10-00 +0000:25957:4321:63:", "ClamAV viru
 add("unity", b"UnityFS\0" + be32(6) + b"5.x.x\x002019.4.1f1\0", "Unity asset bundle, format 6")
 add("godot", b"GDPC" + le32(1) + le32(3) + le32(5) + le32(1) + bytes(64),
     "Godot resource pack, format 1, engine 3.5.1")
+add("godot4", b"GDPC" + le32(2) + le32(4) + le32(2) + le32(2) + bytes(64),
+    "Godot resource pack, format 2, engine 4.2.2")
 add("flash-lso", b"\x00\xbf" + be32(60) + b"TCSO\0\x04\0\0\0\0" + be16(5) + b"prefs\0\0\0\x03",
     'Flash local shared object "prefs"')
