@@ -89,3 +89,30 @@ add("arsc", pad(le16(2) + le16(12) + le32(1234) + le32(1) + le16(1) + le16(28) +
     "Android resource table (resources.arsc)")
 add("axml", pad(le16(3) + le16(8) + le32(2048) + le16(1) + le16(28) + le32(700) + le32(20), 64),
     "Android binary XML")
+
+# Profiles and dumps of running programs.
+add("perf", pad(b"PERFILE2" + le64(0x68) + le64(0x88), 64), "perf performance data, little-endian")
+add("perf-be", pad(b"2ELIFREP" + bytes(7) + b"\x68", 64), "perf performance data, big-endian")
+add("gmon", pad(b"gmon" + le32(1) + bytes(12) + b"\x00\x28\x12\x00", 48), "GNU gprof profile data (gmon.out), version 1")
+add("jfr", pad(b"FLR\0" + be16(2) + be16(1) + be32(0) + be32(0x331a6), 64), "Java Flight Recorder data, version 2.1")
+add("hprof", pad(b"JAVA PROFILE 1.0.2\0" + be32(8) + be32(0x1a281) + be32(0x71ba7d01), 64),
+    "Java HPROF heap dump, version 1.0.2, 8-byte identifiers")
+
+# git's repository files.
+for version in (2, 3, 4):
+    add("git-index-%d" % version, pad(b"DIRC" + be32(version) + be32(12) + be32(0x6b232f80), 64),
+        "Git index, version %d, 12 entries" % version)
+for version in (2, 3):
+    add("git-pack-%d" % version, pad(b"PACK" + be32(version) + be32(3) + b"\x94\x07\x78\x9c", 64),
+        "Git pack, version %d, 3 objects" % version)
+add("git-pack-index", pad(b"\xfftOc" + be32(2) + bytes(8), 64), "Git pack index, version 2")
+add("git-commit-graph", pad(b"CGPH\x01\x01\x04\x00OIDF", 64), "Git commit graph, version 1")
+add("git-midx", pad(b"MIDX\x01\x01\x04\x00" + be32(1) + b"PNAM", 64), "Git multi-pack index, version 1")
+add("git-text", b"PACK the boxes first.\n", "English text")
+
+# GPU and CLI code.
+add("spirv", pad(le32(0x07230203) + le32(0x00010600) + le32(0x00080001), 64), "SPIR-V binary module, little-endian, version 1.6")
+add("spirv-be", pad(be32(0x07230203) + be32(0x00010300) + be32(0x00080001), 64), "SPIR-V binary module, big-endian, version 1.3")
+add("cuda-fatbin", pad(le32(0xBA55ED50) + le16(1) + le16(16) + le64(4096), 64), "NVIDIA CUDA fat binary")
+add("portable-pdb", pad(b"BSJB" + le16(1) + le16(1) + le32(0) + le32(12) + b"PDB v1.0\0\0\0\0", 64),
+    "Microsoft CLI metadata (portable PDB)")

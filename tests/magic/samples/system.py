@@ -344,3 +344,8 @@ SAMPLES += [
     Sample("system-nls-cp932", pad(le16(13) + le16(932) + le16(2) + b"?\0\xfb\x30?\0\x45\x81\x81\x9f" + bytes(10), 64),
            "Windows NLS code page table, Japanese, code page 932, double-byte"),
 ]
+SAMPLES += [
+    Sample("system-vbmeta", pad(b"AVB0" + be32(1) + be32(2) + be32(0x240), 256), "Android vbmeta image, version 1.2"),
+    Sample("system-dtbo", pad(be32(0xD7B7AB1E) + be32(4096) + be32(32) + be32(32) + be32(3) + be32(256), 64),
+           "Android DTB/DTBO table, 3 entries"),
+]
