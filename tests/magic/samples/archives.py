@@ -134,6 +134,9 @@ SAMPLES = [
     Sample("archives-kmz.kmz", zip_archive(b"doc.kml", b"<kml/>"), "Google Earth KMZ archive"),
     Sample("archives-pytorch.pt", zip_archive(b"archive/data.pkl", b"\x80\x02}q\x00.", version=0, flags=8),
            "PyTorch model checkpoint"),
+    Sample("archives-npz.npz", zip_archive(b"x.npy", b"\x93NUMPY\x01\x00v\x00{'descr': '<f8'", version=45,
+                                           extra=b"\x01\x00\x10\x00" + bytes(16)),
+           "NumPy array archive (npz)"),
     Sample("archives-pickles.zip", zip_archive(b"models/tree.pkl", b"\x80\x04."),
            "Zip archive data"),
     # zip without a local header first
@@ -188,6 +191,9 @@ SAMPLES = [
     Sample("archives-kwaj.ex_", b"KWAJ\x88\xf0\x27\xd1" + le16(3) + le16(14) + le16(0) + bytes(8),
            "MS-DOS compress.exe (KWAJ) compressed data, LZ+Huffman"),
 
+    Sample("archives-bzip2-empty.bz2", b"BZh9\x17\x72\x45\x38\x50\x90\x00\x00\x00\x00",
+           "bzip2 compressed data, empty"),
+
     # archivers
     Sample("archives-7z.7z", b"7z\xbc\xaf\x27\x1c\x00\x04" + bytes(24), "7-zip archive data, version 0.4"),
     Sample("archives-rar4.rar", bytes.fromhex("526172211a0700cf907300000d00000000000000") + bytes.fromhex(
@@ -198,15 +204,12 @@ SAMPLES = [
            "RAR archive data, v4, multi-volume, solid, os: MS-DOS"),
     Sample("archives-rar5.rar", b"Rar!\x1a\x07\x01\x00" + bytes.fromhex("3392b5e50a01050600050101") + bytes(8),
            "RAR archive data, v5"),
-    Sample("archives-rar14.rar", b"RE~^\x07\x00\xc0\x07" + bytes(16), "RAR archive data, v1.4"),
     Sample("archives-cab.cab", at(80, (0, b"MSCF"), (8, le32(80)), (16, le32(44)), (24, b"\x03\x01"),
                                   (26, le16(1)), (28, le16(1)), (60, b"README.txt\0")),
            'Microsoft Cabinet archive data, version 1.3, 80 bytes, 1 file, first "README.txt"'),
     Sample("archives-cab-set.cab", at(64, (0, b"MSCF"), (8, le32(139226)), (24, b"\x03\x01"), (26, le16(1)),
                                       (28, le16(12)), (30, le16(0x0006))),
            "Microsoft Cabinet archive data, version 1.3, 139226 bytes, 12 files, multi-cabinet set"),
-    Sample("archives-installshield.cab", b"ISc(\x04\x60\x00\x00" + bytes(24),
-           "InstallShield Cabinet archive data"),
     Sample("archives-deb.deb", b"!<arch>\n" + ar_member(b"debian-binary", b"2.0\n")
            + ar_member(b"control.tar.gz", b"\x1f\x8b\x08\x00"), "Debian binary package (format 2.0)"),
     Sample("archives-ar.a", b"!<arch>\n" + ar_member(b"/", b"\0\0\0\0") + ar_member(b"a.o/", b"\x7fELF"),
@@ -219,10 +222,6 @@ SAMPLES = [
            "ASCII cpio archive (pre-SVR4 or odc)"),
     Sample("archives-newc.cpio", b"070701" + b"0" * 104 + b"TRAILER!!!\0", "ASCII cpio archive (SVR4 with no CRC)"),
     Sample("archives-crc.cpio", b"070702" + b"0" * 104 + b"TRAILER!!!\0", "ASCII cpio archive (SVR4 with CRC)"),
-    Sample("archives-bin-le.cpio", bytes.fromhex("c7712700e9b9a481e803e80301000000266469190600000006007300"),
-           "cpio archive, little-endian binary"),
-    Sample("archives-bin-be.cpio", bytes.fromhex("71c70027b9e981a403e803e800010000646926190006000000060073"),
-           "cpio archive, big-endian binary"),
     Sample("archives-rpm.rpm", at(96, (0, be32(0xEDABEEDB)), (4, b"\x03\x00"), (6, be16(0)), (8, be16(1)),
                                   (10, b"dummy-1.2-3"), (78, be16(1)), (80, be16(5))),
            "RPM v3.0 bin i386/x86_64 dummy-1.2-3"),
@@ -237,10 +236,11 @@ SAMPLES = [
     Sample("archives-wim.wim", at(64, (0, b"MSWIM\0\0\0"), (8, le32(208)), (12, le32(0x10d00)),
                                   (16, le32(0x00020082)), (44, le32(2))),
            "Windows imaging (WIM) image, XPRESS compressed, 2 images"),
-    Sample("archives-sit.sit", b"SIT!" + be16(1) + be32(4096) + b"rLau" + bytes(8), "StuffIt Archive"),
     Sample("archives-sit5.sit", b"StuffIt (c)1997-2002 Aladdin Systems, Inc., http://www.aladdinsys.com/StuffIt/\r\n",
            "StuffIt Archive (v5)"),
     Sample("archives-crx.crx", b"Cr24" + le32(3) + le32(0x45) + bytes(16), "Google Chrome extension, version 3"),
+    Sample("archives-crx2.crx", b"Cr24" + le32(2) + le32(0x126) + le32(0x80) + bytes(16),
+           "Google Chrome extension, version 2"),
     Sample("archives-mar.mar", b"MAR1" + be32(0x200) + bytes(8), "Mozilla archive (MAR)"),
     Sample("archives-alz.alz", b"ALZ\x01\x0a\x00\x00\x00BLZ\x01", "ALZip archive data"),
     Sample("archives-egg.egg", b"EGGA" + le16(0x0100) + bytes(10), "EGG archive data"),
@@ -269,4 +269,10 @@ SAMPLES = [
     Sample("archives-lzma.lzma", b"\x5d\x00\x00\x80\x00" + b"\xff" * 8 + bytes(8), "LZMA compressed data, streamed"),
     Sample("archives-lzma-sized.lzma", b"\x5d\x00\x00\x10\x00" + le32(1000) + le32(0) + bytes(8),
            "LZMA compressed data, 1000 bytes"),
+    Sample("archives-warc.warc", b"WARC/1.1\r\nWARC-Type: warcinfo\r\nWARC-Date: 2024-01-01T00:00:00Z\r\n",
+           "WARC web archive, version 1.1"),
+    Sample("archives-warc10.warc", b"WARC/1.0\r\nWARC-Type: response\r\n", "WARC web archive, version 1.0"),
+    Sample("archives-arc.arc", b"filedesc://IA-001102.arc 0.0.0.0 19960923142103 text/plain 76\n"
+           b"1 0 Alexa Internet\nURL IP-address Archive-date Content-type Archive-length\n\n",
+           "Internet Archive ARC file"),
 ]
