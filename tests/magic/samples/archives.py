@@ -204,6 +204,7 @@ SAMPLES = [
            "RAR archive data, v4, multi-volume, solid, os: MS-DOS"),
     Sample("archives-rar5.rar", b"Rar!\x1a\x07\x01\x00" + bytes.fromhex("3392b5e50a01050600050101") + bytes(8),
            "RAR archive data, v5"),
+    Sample("archives-rar14.rar", b"RE~^\x07\x00\xc0\x07" + bytes(16), "RAR archive data, v1.4"),
     Sample("archives-cab.cab", at(80, (0, b"MSCF"), (8, le32(80)), (16, le32(44)), (24, b"\x03\x01"),
                                   (26, le16(1)), (28, le16(1)), (60, b"README.txt\0")),
            'Microsoft Cabinet archive data, version 1.3, 80 bytes, 1 file, first "README.txt"'),
