@@ -214,3 +214,62 @@ SAMPLES = [
            card("SIMPLE  =                    T / conforms") + card("BITPIX  =                   16"),
            "FITS image data, 16-bit"),
 ]
+
+
+def icondir(magic, count, entry):
+    """An icon or cursor directory: the header and one 16-byte entry."""
+    return magic + le16(count) + entry
+
+
+ICON_ENTRY = bytes([16, 16, 0, 0]) + le16(1) + le16(8) + le32(1384) + le32(22)
+SAMPLES += [
+    # Data that start like an icon or a cursor but fail a check of the first
+    # directory entry are no icon: a count of 0, or above 255 (a Mac resource
+    # fork's map offset), a nonzero reserved byte, planes or bit count out of
+    # range, an image of 16 MB or more, an offset beyond 64 KB.
+    Sample("images-ico-count0", icondir(b"\0\0\1\0", 0, ICON_ENTRY), "data"),
+    Sample("images-ico-resource-fork", b"\0\0\1\0" + be32(0x1b6) + be32(0xb6) + be32(0x32), "data"),
+    Sample("images-ico-reserved", icondir(b"\0\0\1\0", 1, bytes([16, 16, 0, 7]) + ICON_ENTRY[4:]), "data"),
+    Sample("images-ico-planes", icondir(b"\0\0\1\0", 1, bytes([16, 16, 0, 0]) + le16(3) + ICON_ENTRY[6:]), "data"),
+    Sample("images-ico-bits", icondir(b"\0\0\1\0", 1, ICON_ENTRY[:6] + le16(2) + ICON_ENTRY[8:]), "data"),
+    Sample("images-ico-size", icondir(b"\0\0\1\0", 1, ICON_ENTRY[:8] + le32(0x1000000) + le32(22)), "data"),
+    Sample("images-ico-offset", icondir(b"\0\0\1\0", 1, ICON_ENTRY[:12] + le32(0x10000)), "data"),
+    Sample("images-cur-count0", icondir(b"\0\0\2\0", 0, ICON_ENTRY), "data"),
+    Sample("images-cur-reserved", icondir(b"\0\0\2\0", 1, bytes([16, 16, 0, 1]) + ICON_ENTRY[4:]), "data"),
+    Sample("images-cur-size", icondir(b"\0\0\2\0", 1, ICON_ENTRY[:8] + le32(0x2000000) + le32(22)), "data"),
+    Sample("images-cur-offset", icondir(b"\0\0\2\0", 1, ICON_ENTRY[:12] + le32(0x20016)), "data"),
+    Sample("images-cur-256", icondir(b"\0\0\2\0", 3, bytes([0, 0, 0, 0]) + le16(128) + le16(128) + le32(9000)
+                                     + le32(54)), "MS Windows cursor resource - 3 icons, 256x256, hotspot @128x128"),
+    # the spreadsheets that share the cursor's first four bytes
+    Sample("images-lotus-wks.wks", bytes.fromhex("000002000404") + bytes(10), "Lotus 1-2-3 spreadsheet (WKS)"),
+    Sample("images-lotus-wrk.wrk", bytes.fromhex("000002000504") + bytes(10), "Lotus Symphony spreadsheet (WRK)"),
+    Sample("images-lotus-wk1.wk1", bytes.fromhex("0000020006040600080000000000"),
+           "Lotus 1-2-3 spreadsheet (WK1 or WR1)"),
+    Sample("images-quattro.wq1", bytes.fromhex("000002002051") + bytes(10), "Quattro Pro spreadsheet"),
+    Sample("images-quattro2.wq2", bytes.fromhex("000002002151") + bytes(10), "Quattro Pro spreadsheet"),
+    Sample("images-cur-other-version", bytes.fromhex("000002000710") + bytes(10), "data"),
+    # new formats
+    Sample("images-pdn.pdn", b"PDN3\x30\x01\0<pdnImage width=\"64\" height=\"48\" layerCount=\"1\">",
+           "Paint.NET image data"),
+    Sample("images-abr.abr", be16(6) + be16(2) + b"8BIMsamp" + be32(1000) + bytes(16), "Adobe Photoshop brushes, version 6"),
+    Sample("images-pat.pat", b"8BPT" + be16(1) + be32(3) + bytes(20), "Adobe Photoshop patterns, 3 patterns"),
+    Sample("images-gpl.gpl", b"GIMP Palette\nName: Web\nColumns: 16\n#\n  0   0   0\tBlack\n", "GIMP palette text"),
+    Sample("images-ggr.ggr", b"GIMP Gradient\nName: Abstract 1\n6\n", "GIMP gradient text"),
+    Sample("images-sun-icon.icon", b"/* Format_version=1, Width=64, Height=64, Depth=1, Valid_bits_per_item=16\n */\n",
+           "Sun icon image text"),
+    Sample("images-fig.fig", b"#FIG 3.2  Produced by xfig version 3.2.8\nLandscape\nCenter\n", "FIG image text, version 3.2"),
+    Sample("images-xv-thumb", b"P7 332\n#IMGINFO:640x480 RGB (123456 bytes)\n#END_OF_COMMENTS\n80 60 255\n",
+           "XV thumbnail image data"),
+    Sample("images-vips-be.v", be32(0x08f2a6b6) + be32(64) + be32(48) + bytes(20), "VIPS image data, big-endian"),
+    Sample("images-vips-le.v", be32(0xb6a6f208) + le32(64) + le32(48) + bytes(20), "VIPS image data, little-endian"),
+    Sample("images-pds.lbl", b"PDS_VERSION_ID = PDS3\r\nRECORD_TYPE = FIXED_LENGTH\r\n", "PDS image label text"),
+    Sample("images-astc.astc", le32(0x5ca1ab13) + bytes([6, 6, 1]) + b"\x00\x01\0" + b"\x00\x01\0" + b"\x01\0\0",
+           "ASTC texture, 6x6 blocks"),
+    Sample("images-pvr.pvr", le32(0x03525650) + le32(0) + le32(7) + le32(0) + le32(0) + le32(0) + le32(128)
+           + le32(256) + le32(1) * 4 + le32(0), "PowerVR texture, 256 x 128"),
+    Sample("images-softimage.pic", be32(0x5380f634) + b"\x40\x6c\xcc\xcd" + pad(b"comment", 80) + b"PICT" + be16(64)
+           + be16(48), "Softimage PIC image data"),
+    Sample("images-amiga.info", be32(0xe3100001) + bytes(28), "Amiga Workbench icon"),
+    Sample("images-dcx.dcx", le32(0x3ade68b1) + le32(4100) + le32(0), "DCX multi-page PCX image data"),
+    Sample("images-mdi.mdi", b"EP*\0" + le32(0x10) + bytes(12), "Microsoft Document Imaging (MDI) image data"),
+]
