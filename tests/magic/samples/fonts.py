@@ -60,3 +60,31 @@ SAMPLES = [
     Sample("fonts-sfd", b"SplineFontDB: 3.2\nFontName: Test\n", "Spline Font Database, version 3.2"),
     Sample("fonts-pk", pad(b"\xf7\x59\x0bmetafont 10" + be32(0xa0000), 32), "TeX packed font data"),
 ]
+
+SAMPLES += [
+    # GTK icon theme caches share the sfnt's first five bytes; a font has tables
+    Sample("fonts-icon-cache", be16(1) + be16(0) + be32(12) + be32(0xa0) + be32(11) + b"\xff" * 16,
+           "GTK icon theme cache, version 1.0"),
+    Sample("fonts-ttf-no-tables", be32(0x00010000) + be16(0) + be16(0) + be32(0) + bytes(8), "data"),
+    Sample("fonts-woff-apple",
+           pad(b"wOFF" + b"true" + be32(5000) + be16(10) + be16(0) + be32(9000) + be16(1) + be16(2), 64),
+           "Web Open Font Format, TrueType (Apple), length 5000, version 1.2"),
+    Sample("fonts-woff2-ttf",
+           pad(b"wOF2" + be32(0x00010000) + be32(31000) + be16(16) + be16(0) + be32(80000) + be32(30000)
+               + be16(2) + be16(5), 64),
+           "Web Open Font Format (Version 2), TrueType, length 31000, version 2.5"),
+    Sample("fonts-type42", b"%!PS-TrueTypeFont-1.0-2.22\n%%Creator: ttf2pt1\n", "PostScript Type 42 font text"),
+    Sample("fonts-afm", b"StartFontMetrics 3.0\nComment Copyright (URW)++\nFontName C059-BdIta\n",
+           "Adobe font metrics text, version 3.0"),
+    Sample("fonts-acfm", b"StartCompFontMetrics 2.0\nDescendents 2\n", "Adobe composite font metrics text"),
+    Sample("fonts-amfm", b"StartMasterFontMetrics 4.0\nFontName MyriadMM\n",
+           "Adobe multiple master font metrics text"),
+    Sample("fonts-grub.pf2", b"FILE" + be32(4) + b"PFF2NAME" + be32(22) + b"Unifont Regular 16\0", "GRUB2 font"),
+    Sample("fonts-pfr.pfr", b"PFR0" + be16(1) + b"\r\n" + be16(58) + bytes(24),
+           "Portable Font Resource (PFR), version 1"),
+    Sample("fonts-figlet.flf", b"flf2a$ 6 5 16 15 11 0 24463\nStandard by Glenn Chappell\n", "FIGlet font text"),
+    Sample("fonts-toilet.tlf", b"tlf2a$ 1 1 2 -1 1\nmono9\n", "TOIlet font text"),
+    Sample("fonts-gf.gf", pad(b"\xf7\x83\x20 METAFONT output 2024.01.01:1200", 48), "TeX generic font data"),
+    Sample("fonts-vf.vf", pad(b"\xf7\xca\x09VF label" + be32(0x12345678) + be32(0xa0000), 48),
+           "TeX virtual font data"),
+]
