@@ -339,3 +339,30 @@ SAMPLES = [
     for name, data in [("free-format", b"\xff\xff\x08\x00" + b"\0" * 28),
                        ("reserved-rate", b"\xff\xff\xfc\x00" + b"\0" * 28)]
 ]
+
+SAMPLES += [
+    Sample("av-nut.nut", b"nut/multimedia container\0" + b"\x4e\x4d\x7a\x56\x1f\x5f\x04\xad" + bytes(16),
+           "NUT multimedia container"),
+    Sample("av-dv-ntsc.dv", bytes.fromhex("1f07003f") + bytes(76), "DIF (DV) movie file, NTSC"),
+    Sample("av-dv-pal.dv", bytes.fromhex("1f0700bf") + bytes(76), "DIF (DV) movie file, PAL"),
+    Sample("av-mlp.mlp", bytes.fromhex("f00a1234") + be32(0xf8726fbb) + bytes(24), "MLP audio"),
+    Sample("av-ircam-vax.sf", le32(0x0001a364) + b"\0\0\x2c\x47" + le32(2) + le32(2) + bytes(16),
+           "IRCAM sound file, little-endian, 2 channels"),
+    Sample("av-ircam-sun.sf", be32(0x0002a364) + b"\x47\x2c\0\0" + be32(1) + be32(2) + bytes(16),
+           "IRCAM sound file, big-endian, mono"),
+    Sample("av-sphere.sph", b"NIST_1A\n   1024\ndatabase_id -s5 TIMIT\nend_head\n", "NIST SPHERE file"),
+    Sample("av-wve.wve", b"ALawSoundFile**\0\x0f\x10" + bytes(14), "Psion Series 3 sound data"),
+    Sample("av-sdat.sdat", b"SDAT\xff\xfe\0\x01" + le32(0x1000) + le16(0x40) + le16(8) + bytes(16),
+           "Nintendo DS sound data (SDAT)"),
+    Sample("av-brstm.brstm", b"RSTM\xfe\xff\x01\x00" + be32(0x2000) + be16(0x40) + be16(2) + bytes(16),
+           "Nintendo Wii audio stream (BRSTM)"),
+    Sample("av-bcstm.bcstm", b"CSTM\xff\xfe\x40\x00" + le32(0x02000000) + le32(0x2000) + bytes(16),
+           "Nintendo 3DS audio stream (BCSTM)"),
+    Sample("av-bfstm-be.bfstm", b"FSTM\xfe\xff\x00\x40" + be32(0x00030000) + be32(0x2000) + bytes(16),
+           "Nintendo Wii U audio stream (BFSTM)"),
+    Sample("av-bfstm-le.bfstm", b"FSTM\xff\xfe\x40\x00" + le32(0x00060000) + le32(0x2000) + bytes(16),
+           "Nintendo Switch audio stream (BFSTM)"),
+    Sample("av-gp5.gp5", b"\x18FICHIER GUITAR PRO v5.00" + bytes(6) + b"\x05Title", "Guitar Pro tablature, version 5.00"),
+    Sample("av-xi.xi", b"Extended Instrument: Piano                 \x1aFastTracker v2.00   \x02\x01",
+           "Fasttracker II instrument (XI), \"Piano                 \""),
+]
