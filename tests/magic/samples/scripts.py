@@ -55,6 +55,8 @@ add("sb-unknown", b"#!/opt/tool/bin/frob -q\nfrob all\n",
     "a /opt/tool/bin/frob -q script text executable")
 add("sb-unknown-crlf", b"#! /usr/bin/env -S deno run\r\nconsole.log(1)\r\n",
     "a /usr/bin/env -S deno run script text executable")
+# a path that does not go on with a printable character is not printed
+add("sb-bare-slash", b"#!/\n\xff\xfe", "a script text executable")
 add("rnews", b"#! rnews 1234\nPath: a!b\n", "Usenet news batch text")
 add("rust-attr", b"#![no_std]\nfn f() {}\n", "Rust source text")
 
