@@ -303,6 +303,8 @@ SOURCES = [
     ("js-import-star", b"import * as os from 'node:os';\n", "JavaScript source text"),
     # an ES module that imports a default binding is not Python, whatever the name
     ("js-import-default", b"import os from 'node:os';\nexport default os;\n", "ascii text"),
+    ("info-dir", b"-*- Text -*-\nThis is the file .../info/dir, which contains the\n\x1f\nFile: dir,\tNode: Top\n",
+     "GNU Info directory text"),
     ("troff-preprocessor", b"'\\\" t\n.TH JAVA 1\n", "troff or preprocessor input text"),
     ("lilypond", b'\\version "2.24.0"\n{ c d }\n', "LilyPond music text"),
     ("vim", b'" Vim syntax file\n" Language: CMake\n', "Vim script text"),
