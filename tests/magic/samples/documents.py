@@ -2,7 +2,7 @@
 files, e-books and word processor formats."""
 import uuid
 
-from samplelib import Sample, at, be16, le16, le32, pad
+from samplelib import Sample, at, be16, be32, le16, le32, pad
 
 CDF = bytes.fromhex("d0cf11e0a1b11ae1")
 
@@ -186,4 +186,20 @@ SAMPLES += [
     # printer languages
     Sample("documents-pjl.prn", b"\x1b%-12345X@PJL JOB\r\n@PJL ENTER LANGUAGE=PCL\r\n", "HP Printer Job Language data"),
     Sample("documents-pcl.prn", b"\x1bE\x1b&l0O\x1b(s0p12h10v0s0b3T", "HP PCL printer data"),
+]
+
+SAMPLES += [
+    Sample("documents-lyx.lyx", b"#LyX 2.3 created this file. For more info see https://www.lyx.org/\n\\lyxformat 544\n",
+           "LyX document text"),
+    Sample("documents-texmacs.tm", b"<TeXmacs|2.1>\n\n<style|generic>\n", "TeXmacs document text"),
+    Sample("documents-org.org", b"#+TITLE: Notes\n#+AUTHOR: x\n* Heading\n", "Org mode document text"),
+    Sample("documents-org-lower.org", b"#+title: Notes\n", "Org mode document text"),
+    Sample("documents-medline.nbib", b"PMID- 12345678\nOWN - NLM\nSTAT- MEDLINE\n", "MEDLINE citation text"),
+    Sample("documents-dbx-folders.dbx", bytes.fromhex("cfad12fec5fd746f66e3d111") + bytes(20),
+           "Microsoft Outlook Express folder list (DBX)"),
+    Sample("documents-dbx-mail.dbx", bytes.fromhex("cfad12fec6fd746f66e3d111") + bytes(20),
+           "Microsoft Outlook Express mail folder (DBX)"),
+    Sample("documents-pclxl.pxl", b") HP-PCL XL;2;0;Comment\r\n\xc0\x00\xf8\x86", "HP PCL XL printer data"),
+    Sample("documents-pwg.pwg", b"RaS2PwgRaster\0" + bytes(50), "PWG raster printer data"),
+    Sample("documents-urf.urf", b"UNIRAST\0" + be32(1) + bytes(20), "Apple raster (URF) printer data"),
 ]

@@ -88,3 +88,10 @@ SAMPLES += [
     Sample("fonts-vf.vf", pad(b"\xf7\xca\x09VF label" + be32(0x12345678) + be32(0xa0000), 48),
            "TeX virtual font data"),
 ]
+
+SAMPLES += [
+    Sample("fonts-bgi.chr", b"PK\x08\x08BGI Stroked Font V1.1 - Oct 10 1987\r\nCopyright\x1a", "Borland BGI stroked font"),
+    Sample("fonts-bmfont.fnt", b"BMF\x03\x01" + le32(20) + bytes(20), "AngelCode bitmap font"),
+    Sample("fonts-bmfont-text.fnt", b'info face="Arial" size=32 bold=0 italic=0\ncommon lineHeight=32\n',
+           "AngelCode bitmap font text"),
+]

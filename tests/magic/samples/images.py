@@ -273,3 +273,28 @@ SAMPLES += [
     Sample("images-dcx.dcx", le32(0x3ade68b1) + le32(4100) + le32(0), "DCX multi-page PCX image data"),
     Sample("images-mdi.mdi", b"EP*\0" + le32(0x10) + bytes(12), "Microsoft Document Imaging (MDI) image data"),
 ]
+
+SAMPLES += [
+    Sample("images-pict2.pict", bytes(512) + be16(0x1000) + be16(0) * 2 + be16(48) + be16(64)
+           + bytes.fromhex("001102ff0c00fffe0000") + bytes(20), "Macintosh PICT image data, version 2"),
+    Sample("images-ase.ase", b"ASEF" + be16(1) + be16(0) + be32(12) + be16(0xc001) + be32(0), "Adobe Swatch Exchange, 12 blocks"),
+    Sample("images-blp1-jpeg.blp", b"BLP1" + le32(0) + le32(8) + le32(64) + le32(64) + bytes(8),
+           "Blizzard BLP texture, version 1, JPEG"),
+    Sample("images-blp1-pal.blp", b"BLP1" + le32(1) + le32(8) + le32(64) + le32(64) + bytes(8),
+           "Blizzard BLP texture, version 1, palette"),
+    Sample("images-blp2.blp", b"BLP2" + le32(1) + b"\x02\x08\x07\x01" + le32(256) + le32(256) + bytes(8),
+           "Blizzard BLP texture, version 2"),
+    Sample("images-nifti2.nii", le32(540) + b"n+2\0\r\n\x1a\n" + le16(3) + bytes(40), "NIfTI-2 image data"),
+    Sample("images-nifti2-hdr.hdr", le32(540) + b"ni2\0\r\n\x1a\n" + le16(3) + bytes(40), "NIfTI-2 image header"),
+    Sample("images-mrc-le.mrc", at(1024, (0, le32(64)), (4, le32(64)), (8, le32(1)), (12, le32(2)),
+                                   (208, b"MAP DD\0\0")), "MRC image data, little-endian"),
+    Sample("images-mrc-le2.mrc", at(1024, (0, le32(64)), (208, b"MAP DA\0\0")), "MRC image data, little-endian"),
+    Sample("images-mrc-be.mrc", at(1024, (0, be32(64)), (208, b"MAP \x11\x11\0\0")), "MRC image data, big-endian"),
+    Sample("images-interfile.hdr", b"!INTERFILE :=\r\n!imaging modality := nucmed\r\n", "Interfile medical image header text"),
+    Sample("images-envi.hdr", b"ENVI\ndescription = {x}\nsamples = 640\n", "ENVI image header text"),
+    Sample("images-envi-crlf.hdr", b"ENVI\r\nsamples = 640\r\n", "ENVI image header text"),
+    Sample("images-vicar.img", b"LBLSIZE=2048            FORMAT='BYTE'  TYPE='IMAGE'", "VICAR image data"),
+    Sample("images-erdas.img", b"EHFA_HEADER_TAG\0" + le32(1) + le32(32) + bytes(16), "ERDAS IMAGINE image data"),
+    Sample("images-nitf.ntf", b"NITF02.10" + b"03BF01" + b"I_3001A" + bytes(16), "NITF image data, version 02.10"),
+    Sample("images-nsif.ntf", b"NSIF01.00" + b"03BF01" + bytes(16), "NSIF image data, version 01.00"),
+]

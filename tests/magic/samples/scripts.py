@@ -409,3 +409,18 @@ add("frag-body", b"<body>\n<p>hi\n", "HTML document text")
 add("frag-body-upper", b"<BODY BGCOLOR=white>\n", "HTML document text")
 add("frag-meta", b'<meta charset="utf-8">\n<title>x</title>\n', "HTML document text")
 add("frag-comment-tail", b"-->\n<div id='mypage'>\n<h1>HTML page</h1>\n", "HTML document text")
+
+add("vim-menu", b'" Menu Translations:\tAfrikaans\n" Maintainer:\tx\n', "Vim script text")
+add("pascal-mode", b"{$mode objfpc}{$H+}\nprogram splitwords;\n", "Pascal source text")
+add("pascal-mode-upper", b"{$MODE DELPHI}\nunit x;\n", "Pascal source text")
+add("pascal-ifndef", b"{$ifndef ALLPACKAGES}\n{$mode objfpc}\n", "Pascal source text")
+add("pascal-ifndef-upper", b"{$IFNDEF FPC_DOTTEDUNITS}\nunit x;\n", "Pascal source text")
+add("commonjs", b"module.exports = function archy (obj, prefix, opts) {\n", "JavaScript source text")
+add("dep5", b"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\nUpstream-Name: x\n",
+    "Debian machine-readable copyright text")
+add("dep5-http", b"Format: http://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n",
+    "Debian machine-readable copyright text")
+add("sami", b"<SAMI>\n<HEAD>\n<TITLE>x</TITLE>\n", "SAMI subtitle text")
+add("wpl", b'<?wpl version="1.0"?>\n<smil>\n', "Windows Media Player playlist text")
+add("asx", b'<asx version="3.0">\n<entry><ref href="a.wma"/></entry>\n', "ASX playlist text")
+add("asx-upper", b'<ASX version="3.0">\n', "ASX playlist text")
