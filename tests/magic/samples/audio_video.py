@@ -395,3 +395,9 @@ SAMPLES += [
     Sample("av-fsb5.fsb", b"FSB5" + le32(1) + le32(3) + le32(0x100) + bytes(16), "FMOD sample bank (FSB5)"),
     Sample("av-fsb5-v0.fsb", b"FSB5" + le32(0) + le32(3) + le32(0x100) + bytes(16), "FMOD sample bank (FSB5)"),
 ]
+
+SAMPLES += [
+    Sample("av-vag.vag", b"VAGp" + be32(0x20) + be32(0) + be32(0x4000) + be32(22050) + bytes(12) + pad(b"voice", 16),
+           "PlayStation VAG audio, 22050 Hz"),
+    Sample("av-smaf.mmf", b"MMMD\0\0\x10\x00CNTI" + be32(5) + bytes(16), "Yamaha SMAF mobile music"),
+]

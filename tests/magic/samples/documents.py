@@ -203,3 +203,17 @@ SAMPLES += [
     Sample("documents-pwg.pwg", b"RaS2PwgRaster\0" + bytes(50), "PWG raster printer data"),
     Sample("documents-urf.urf", b"UNIRAST\0" + be32(1) + bytes(20), "Apple raster (URF) printer data"),
 ]
+
+SAMPLES += [
+    Sample("documents-framemaker-book.book", b"<BookFile 5.0> \n" + bytes(16), "FrameMaker book file"),
+    Sample("documents-interleaf.doc", b"<!OPS, Version = 8.0>\n<!Class, \"para\">\n", "Interleaf document text"),
+    Sample("documents-tex-log.log", b"This is TeX, Version 3.141592653 (TeX Live 2022/Debian) (preloaded format=tex)\n",
+           "TeX transcript text"),
+    Sample("documents-pdftex-log.log", b"This is pdfTeX, Version 3.141592653-2.6-1.40.24 (TeX Live 2022)\n",
+           "TeX transcript text"),
+    Sample("documents-xetex-log.log", b"This is XeTeX, Version 3.141592653-2.6-0.999994\n", "TeX transcript text"),
+    Sample("documents-luatex-log.log", b"This is LuaTeX, Version 1.15.0\n", "TeX transcript text"),
+    Sample("documents-luahbtex-log.log", b"This is LuaHBTeX, Version 1.15.0\n", "TeX transcript text"),
+    Sample("documents-etex-log.log", b"This is e-TeX, Version 3.141592653-2.6\n", "TeX transcript text"),
+    Sample("documents-bbl.bbl", b"\\begin{thebibliography}{1}\n\n\\bibitem{knuth}\n", "LaTeX bibliography text"),
+]

@@ -298,3 +298,11 @@ SAMPLES += [
     Sample("images-nitf.ntf", b"NITF02.10" + b"03BF01" + b"I_3001A" + bytes(16), "NITF image data, version 02.10"),
     Sample("images-nsif.ntf", b"NSIF01.00" + b"03BF01" + bytes(16), "NSIF image data, version 01.00"),
 ]
+
+SAMPLES += [
+    Sample("images-xwd.xwd", be32(100) + be32(7) + be32(2) + be32(24) + be32(640) + be32(480) + bytes(76),
+           "X Window dump image data, ZPixmap, 24-bit, 640 x 480"),
+    Sample("images-pfm-rgb.pfm", b"PF\n768 512\n-1.0\n" + bytes(24), "Portable float map image data, RGB"),
+    Sample("images-pfm-gray.pfm", b"Pf\n16 16\n-1\n" + bytes(24), "Portable float map image data, grayscale"),
+    Sample("images-xpm2.xpm", b"! XPM2\n16 16 2 1\n  c None\n. c #000000\n", "X pixmap image text, version 2"),
+]

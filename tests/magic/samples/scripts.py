@@ -424,3 +424,34 @@ add("sami", b"<SAMI>\n<HEAD>\n<TITLE>x</TITLE>\n", "SAMI subtitle text")
 add("wpl", b'<?wpl version="1.0"?>\n<smil>\n', "Windows Media Player playlist text")
 add("asx", b'<asx version="3.0">\n<entry><ref href="a.wma"/></entry>\n', "ASX playlist text")
 add("asx-upper", b'<ASX version="3.0">\n', "ASX playlist text")
+
+SOURCES2 = [
+    ("vagrant", b"# -*- mode: ruby -*-\n# vi: set ft=ruby :\nVagrant.configure(\"2\") do |config|\n", "Ruby script text"),
+    ("emacs-python", b"# -*- mode: python -*-\nenv = Environment()\n", "Python script text"),
+    ("gemfile", b'source "https://rubygems.org"\n\ngem "rails"\n', "Ruby script text"),
+    ("gemfile-single", b"source 'https://rubygems.org'\n", "Ruby script text"),
+    ("go-main", b'package main\n\nimport "fmt"\n', "Go source text"),
+    ("dart", b"import 'package:flutter/material.dart';\n", "Dart source text"),
+    ("dart-double", b'import "package:test/test.dart";\n', "Dart source text"),
+    ("solidity", b"pragma solidity ^0.8.0;\n\ncontract C {}\n", "Solidity source text"),
+    ("proto3", b'syntax = "proto3";\n\npackage x;\n', "Protocol Buffers source text"),
+    ("proto2", b'syntax = "proto2";\n', "Protocol Buffers source text"),
+    ("terraform", b'terraform {\n  required_version = ">= 1.0"\n}\n', "Terraform configuration text"),
+    ("meson", b"project('hello', 'c',\n  version : '1.0')\n", "Meson build text"),
+    ("ninja", b"ninja_required_version = 1.5\n\nrule cc\n", "Ninja build text"),
+]
+for name, data, desc in SOURCES2:
+    add(name, data, desc)
+# XML vocabularies of build and configuration files, after the two commonest declarations
+for i, (root, kind) in enumerate([
+        (b'<project xmlns="http://maven.apache.org/POM/4.0.0">', "Maven POM"),
+        (b'<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN">', "D-Bus configuration"),
+        (b"<busconfig>", "D-Bus configuration"),
+        (b'<!DOCTYPE policyconfig PUBLIC "-//freedesktop//DTD PolicyKit Policy Configuration 1.0//EN">',
+         "polkit policy"),
+        (b'<!DOCTYPE fontconfig SYSTEM "fonts.dtd">', "fontconfig configuration"),
+        (b"<fontconfig>", "fontconfig configuration"),
+        (b'<schemalist gettext-domain="x">', "GSettings schema"),
+        (b'<component type="desktop-application">', "AppStream metadata")]):
+    for decl, sep, tag in [(XML10, b"\n", "short"), (XML8, b"\n", "utf8")]:
+        add("xml-config-%s-%d" % (tag, i), decl + sep + root + b"\n", kind + ", XML 1.0 document text")
