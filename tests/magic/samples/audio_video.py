@@ -401,3 +401,9 @@ SAMPLES += [
            "PlayStation VAG audio, 22050 Hz"),
     Sample("av-smaf.mmf", b"MMMD\0\0\x10\x00CNTI" + be32(5) + bytes(16), "Yamaha SMAF mobile music"),
 ]
+
+SAMPLES += [
+    Sample("av-xmf1", b"XMF_1.00\0\0\0\x01", "Extensible Music Format (XMF), version 1.00"),
+    Sample("av-tta-encrypted", b"TTA1" + le16(2) + le16(1) + le16(16) + le32(48000) + le32(1000) + le32(0),
+           "True Audio (TTA) lossless audio, encrypted, mono, 16 bit, 48000 Hz"),
+]

@@ -217,3 +217,8 @@ SAMPLES += [
     Sample("documents-etex-log.log", b"This is e-TeX, Version 3.141592653-2.6\n", "TeX transcript text"),
     Sample("documents-bbl.bbl", b"\\begin{thebibliography}{1}\n\n\\bibitem{knuth}\n", "LaTeX bibliography text"),
 ]
+
+SAMPLES += [
+    Sample("documents-chm2.chm", b"ITSF" + le32(2) + le32(0x58) + le32(1) + bytes(16),
+           "Microsoft Compiled HTML Help (CHM), version 2"),
+]
