@@ -1,5 +1,5 @@
-// Loading the database: 10,000 entries of the usual kinds, and 100,000, whose time per
-// entry shows that growing the table by 20 records at a time stays cheap.
+// Loading and indexing a database: 10,000 entries of the usual kinds, and 100,000,
+// whose time per entry shows that growing the table stays cheap.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "apprentice.h"
+#include "index.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ void BM_apprentice(benchmark::State& state) {
     file::apprentice_reset();
     for (auto _ : state) {
         benchmark::DoNotOptimize(file::apprentice(path.c_str(), 0));
+        file::index_table();
         if (file::nmagic != entries) state.SkipWithError("not every entry was loaded");
         state.PauseTiming();
         file::apprentice_reset();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "apprentice.h"
+#include "index.h"
 
 namespace {
 
@@ -19,7 +20,9 @@ bool load() {
     file::progname = "file";
     file::magicfile = database;
     file::apprentice_reset();
-    return file::apprentice(database, 0) == 0 && file::nmagic > 0;
+    if (file::apprentice(database, 0) != 0 || file::nmagic == 0) return false;
+    file::index_table();
+    return true;
 }
 
 void BM_LoadDefaultDatabase(benchmark::State& state) {

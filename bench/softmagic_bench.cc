@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "index.h"
+#include "records.h"
 #include "softmagic.h"
 
 using namespace file;
@@ -14,14 +16,7 @@ using namespace file;
 namespace {
 
 magic_entry entry(int level, std::int32_t offset, std::int8_t type, char relation, std::int32_t value) {
-    magic_entry m{};
-    m.level = static_cast<std::int16_t>(level);
-    m.offset = offset;
-    m.type = type;
-    m.relation = static_cast<std::uint8_t>(relation);
-    m.value.l = value;
-    m.desc = "";
-    return m;
+    return records::test(level, offset, type, relation, value, "");
 }
 
 // 1,000 groups of a mix of types at offsets spread over the block, each with two
@@ -33,13 +28,7 @@ std::vector<magic_entry> table(bool last_holds) {
         std::int32_t offset = (g * 37) % 5000;
         magic_entry m;
         switch (g % 5) {
-        case 0: {
-            m = entry(0, offset, STRING, '=', 0);
-            std::string s = "MAGIC" + std::to_string(g);
-            std::memcpy(m.value.s, s.data(), s.size());
-            m.value_length = static_cast<std::int8_t>(s.size());
-            break;
-        }
+        case 0: m = records::text(0, offset, "MAGIC" + std::to_string(g), '=', ""); break;
         case 1: m = entry(0, offset, BELONG, '=', 0x7f454c46 + g); break;
         case 2: m = entry(0, offset, LESHORT, '=', 0x5a4d + g); break;
         case 3: m = entry(0, offset, BYTE, '>', 126); break;

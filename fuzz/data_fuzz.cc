@@ -2,6 +2,7 @@
 // database, followed by the text rules where the table says nothing: what `tryit`
 // does for a file's first block in the host build.
 #include "file.h"
+#include "index.h"
 #include "fuzz.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -10,6 +11,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     file::progname = "file";
     file::magicfile = FILE_FUZZ_MAGIC;
     file::apprentice(FILE_FUZZ_MAGIC, 0);
+    file::index_table();
     if (file::nmagic < 100) fuzz::fail("the default database did not load");
     return 0;
 }

@@ -93,7 +93,7 @@ std::string reference(const std::string& format, const spec& s, const file::desc
     if (s.length == "l")
         return is_signed ? printed(format, static_cast<long>(v))
                          : printed(format, static_cast<unsigned long>(static_cast<std::uint32_t>(v)));
-    if (s.length.empty() && target::sixteen_bit)  // the platform's int has 16 bits
+    if (s.length.empty() && file::tint_bits == 16)  // the platform's int has 16 bits
         return is_signed ? printed(format, static_cast<int>(static_cast<std::int16_t>(v)))
                          : printed(format, static_cast<unsigned>(static_cast<std::uint16_t>(v)));
     return is_signed ? printed(format, static_cast<int>(v)) : printed(format, static_cast<unsigned>(v));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "apprentice.h"
+#include "index.h"
 #include "fuzz.h"
 
 static std::vector<std::string> fixed_blocks;
@@ -49,8 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The 16-bit class ends the program on the 1088th record outside check mode.
     std::FILE* f = fuzz::stream_of(data, db_size);
-    file::apprentice_stream(f, "fuzz", target::sixteen_bit ? 1 : 0);
+    file::apprentice_stream(f, "fuzz", target::table_limit > 0 ? 1 : 0);
     std::fclose(f);
+    file::index_table();
 
     for (const std::string& block : fixed_blocks) walk(block);
     if (!given.empty()) {

@@ -20,6 +20,7 @@ directory is made anew; a file is named by the hash of its content.
 import argparse
 import hashlib
 import importlib.util
+import os
 import pathlib
 import re
 import shutil
@@ -87,11 +88,10 @@ def database_pieces(lines_per_piece=60):
 
 
 def default_corpus():
-    """The shared folder of real sample files, where the worktrees find it."""
-    for place in (ROOT.parent / "shared" / "corpus", pathlib.Path("/work/shared/corpus")):
-        if (place / "manifest.tsv").is_file():
-            return place
-    return None
+    """The folder of real sample files: where FILE_CORPUS says, else ../shared/corpus
+    beside the source tree."""
+    place = pathlib.Path(os.environ.get("FILE_CORPUS") or ROOT.parent / "shared" / "corpus")
+    return place if (place / "manifest.tsv").is_file() else None
 
 
 def corpus_files(corpus):

@@ -6,8 +6,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
+#include <deque>
+#include <memory>
+#include <new>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "index.h"
 
 namespace file {
 
@@ -15,21 +21,25 @@ magic_entry* magic = nullptr;
 tint nmagic = 0;
 tint lineno = 0;
 
-// Records the table has room for. The 16-bit class has one block of 1088 and refuses
-// lines once 1087 are stored; the 32-bit class starts with 1000 and grows.
-static constexpr tint initial_room = target::sixteen_bit ? 1088 : 1000;
-static tint maxmagic = 0;
+// The records, and the text of the magic file that their descriptions point into;
+// the copies of over-long lines' pieces hold the descriptions of those. All live until
+// the program ends; `magic` points into `table`.
+static std::vector<magic_entry> table;
+static std::unique_ptr<char[]> text;
+static std::deque<std::string> long_pieces;
 
-// One read takes at most one byte less than this, up to and including a newline; a
-// longer line comes in pieces, each a line of its own.
-static constexpr int line_size = target::sixteen_bit ? 512 : 5120;
+// The 16-bit platform has one block of 1088 records and refuses lines once 1087 are
+// stored; the others grow without limit.
+static constexpr std::size_t room16 = target::table_limit + 1;
+
+// One read of a line takes at most this many characters, up to and including a
+// newline; a longer line comes in pieces, each a line of its own.
+static constexpr std::size_t line_max = target::magic_line_max;
 
 static constexpr std::size_t max_desc = 49;
 
-// Only the six ASCII whitespace characters and ASCII digits: no locale, and no byte
-// of 128 or above belongs to either class.
 static bool is_space(char c) { return is_blank(static_cast<unsigned char>(c)); }
-static bool is_digit(char c) { return c >= '0' && c <= '9'; }
+static bool is_number_start(char c) { return is_digit(static_cast<unsigned char>(c)); }
 static bool is_octal(char c) { return c >= '0' && c <= '7'; }
 
 static const char* skip_space(const char* l) {
@@ -52,66 +62,6 @@ static int failed(tint check, const char* message, const char* name = "") {
     return -1;
 }
 
-// Descriptions are kept in blocks of texts, each text exactly as long as it is with
-// its NUL, rather than in one heap block each: loading many lines costs a handful of
-// allocations. The blocks live as long as the table.
-namespace {
-struct desc_block {
-    desc_block* next;
-    char text[16384];
-};
-}  // namespace
-static desc_block* desc_blocks = nullptr;
-static std::size_t desc_used = sizeof desc_block::text;  // the newest block is full
-
-// A lasting copy of the `n` bytes at `text` with a NUL after them; null when memory
-// runs out.
-static char* keep_desc(const char* text, std::size_t n) {
-    if (sizeof desc_block::text - desc_used < n + 1) {
-        auto* b = static_cast<desc_block*>(std::malloc(sizeof(desc_block)));
-        if (!b) return nullptr;
-        b->next = desc_blocks;
-        desc_blocks = b;
-        desc_used = 0;
-    }
-    char* d = desc_blocks->text + desc_used;
-    std::memcpy(d, text, n);
-    d[n] = '\0';
-    desc_used += n + 1;
-    return d;
-}
-
-// The whole file, as the platform reads text, in one heap block with room for a NUL
-// after it; its length goes to *length. The stream reads straight into the block, in
-// as few reads as the file allows. Null when memory runs out or a read fails (a
-// directory, say, or a disk error part-way): a table cut short must not pass for the
-// whole database, so the stream's error indicator then tells the caller which.
-static char* read_all(std::FILE* f, std::size_t* length) {
-    std::setvbuf(f, nullptr, _IONBF, 0);
-    std::size_t room = 1 << 18, used = 0;
-    char* text = static_cast<char*>(std::malloc(room + 1));
-    if (!text) return nullptr;
-    for (;;) {
-        std::size_t want = room - used;
-        std::size_t got = std::fread(text + used, 1, want, f);
-        used += got;
-        if (got < want) {
-            if (!std::ferror(f)) break;  // the end
-            std::free(text);
-            return nullptr;
-        }
-        char* grown = static_cast<char*>(std::realloc(text, 2 * room + 1));
-        if (!grown) {
-            std::free(text);
-            return nullptr;
-        }
-        text = grown;
-        room *= 2;
-    }
-    *length = used;
-    return text;
-}
-
 int apprentice(const char* filename, tint check) {
     std::FILE* f = std::fopen(filename, "r");
     if (!f) return failed(check, "can't read magic file ", filename);
@@ -120,16 +70,49 @@ int apprentice(const char* filename, tint check) {
     return result;
 }
 
+// The whole file, as the platform reads text, with a NUL after it; its length goes to
+// `length`. The room comes from the file's size where it has one, so a database
+// arrives in one read; the stream reads straight into it, and the room is not cleared
+// first (for the default database that alone was a tenth of loading). Null when a read
+// fails (a directory, say, or a disk error part-way): a table cut short must not pass
+// for the whole database. Memory that runs out throws.
+static std::unique_ptr<char[]> read_all(std::FILE* f, std::size_t& length) {
+    std::setvbuf(f, nullptr, _IONBF, 0);
+    file_status st;
+    std::size_t room = status_of_stream(f, st) && st.size > 0 ? static_cast<std::size_t>(st.size) : 1 << 16;
+    std::unique_ptr<char[]> all;
+    std::size_t used = 0;
+    for (;;) {
+        // A byte more than the size shows: the end then comes with the same read.
+        std::unique_ptr<char[]> grown(new char[used + room + 1]);
+        if (used) std::memcpy(grown.get(), all.get(), used);
+        all = std::move(grown);
+        std::size_t got = std::fread(all.get() + used, 1, room + 1, f);
+        used += got;
+        if (got < room + 1) break;
+        room = used;  // a stream without a size, or a file that grew: twice the room
+    }
+    if (std::ferror(f)) return nullptr;
+    all[used] = '\0';
+    length = used;
+    return all;
+}
+
+// Room for the records of a text of `length` bytes: lines of a database, comments
+// included, are rarely shorter than this on average, so the table is allocated once;
+// one of shorter lines grows.
+static constexpr std::size_t bytes_per_record = 32;
+
 int apprentice_stream(std::FILE* f, const char* filename, tint check) {
-    maxmagic = initial_room;
-    magic = static_cast<magic_entry*>(std::malloc(sizeof(magic_entry) * maxmagic));
     std::size_t length = 0;
-    char* text = magic ? read_all(f, &length) : nullptr;
-    if (!text) {
-        std::free(magic);
-        magic = nullptr;
-        maxmagic = 0;
-        if (std::ferror(f)) return failed(check, "can't read magic file ", filename);
+    try {
+        text = read_all(f, length);
+        if (!text) return failed(check, "can't read magic file ", filename);
+        if constexpr (target::table_limit > 0)
+            table.reserve(room16);
+        else
+            table.reserve(table.size() + length / bytes_per_record + 1);
+    } catch (const std::bad_alloc&) {
         return failed(check, "Out of memory.");
     }
 
@@ -138,63 +121,79 @@ int apprentice_stream(std::FILE* f, const char* filename, tint check) {
     // Only whether it is zero matters; it is wider than the platform's int so that no
     // number of refused lines can wrap it back to zero and report a clean file.
     long long failures = 0;
-    // Lines are read as a line buffer of `line_size` bytes takes them: up to and
-    // including a newline, at most line_size - 1 characters, a longer line in pieces.
-    // Each is parsed where it lies, its end marked by a NUL for the while.
+    // Lines are taken as a line buffer of line_max + 1 bytes takes them: up to and
+    // including a newline, at most line_max characters, a longer line in pieces. A line
+    // is parsed where it lies, its newline made its end; a piece that another piece
+    // follows is parsed from a copy, since its end is the next one's start.
     lineno = 1;
     for (std::size_t at = 0; at < length; ++lineno) {
-        char* line = text + at;
-        std::size_t most = std::min(length - at, static_cast<std::size_t>(line_size - 1));
-        const auto* newline = static_cast<const char*>(std::memchr(line, '\n', most));
-        std::size_t piece = newline ? static_cast<std::size_t>(newline - line) + 1 : most;
+        char* line = text.get() + at;
+        std::size_t piece = std::min(length - at, line_max);
+        if (const void* newline = std::memchr(line, '\n', piece))
+            piece = static_cast<std::size_t>(static_cast<char*>(const_cast<void*>(newline)) - line) + 1;
         at += piece;
-        char next = line[piece];
-        line[piece] = '\0';
-        std::size_t len = std::strlen(line);  // a NUL byte ends the line early
-        if (line[0] != '#' && len >= 2) {
-            if (line[len - 1] == '\n') line[len - 1] = '\0';
-            if (parse(line, &nmagic, check) != 0) ++failures;
+        // A NUL byte ends the line early.
+        const void* nul = std::memchr(line, '\0', piece);
+        std::size_t len = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - line) : piece;
+        if (line[0] == '#' || len < 2) continue;
+        if (line[len - 1] == '\n') {
+            line[len - 1] = '\0';
+        } else if (len == piece && at < length) {
+            try {
+                line = long_pieces.emplace_back(line, piece).data();
+            } catch (const std::bad_alloc&) {
+                failed(check, "Out of memory.");
+                ++failures;
+                continue;
+            }
         }
-        line[piece] = next;
+        if (parse(line, &nmagic, check) != 0) ++failures;
     }
-    std::free(text);
-    // Check mode lists the table and ends; a run classifies with it.
-    if (!check) index_table();
     return failures ? -1 : 0;
 }
 
-// ---- One line ------------------------------------------------------------------------
+// ---- One line: level, offset, type, relation, value, description ----------------------
 
-int parse(const char* l, tint* count, tint check) {
+static const char* parse_level(const char* l, magic_entry* m);
+static const char* parse_offset(const char* l, magic_entry* m);
+static const char* parse_type(const char* l, magic_entry* m);
+static const char* parse_relation(const char* l, magic_entry* m, bool& has_value);
+static const char* parse_description(const char* l, magic_entry* m);
+static int keep(magic_entry& m, tint check);
+
+int parse(char* line, tint* count, tint check) {
+    const char* l = line;
     // Keep a free slot after the one filled now.
-    if (*count + 1 >= maxmagic) {
-        if constexpr (target::sixteen_bit) {
-            return failed(check, "magic file too large.");
-        } else {
-            // The room is counted only once the block has grown, so after a failure
-            // the table stays valid and the next line tries again. It grows by half
-            // (20 records at least): growing by a fixed step copies the table once per
-            // step, which for a database of a million lines is quadratic wherever
-            // realloc copies (most allocators, and the sanitizers').
-            long long want = maxmagic + std::max(20LL, maxmagic / 2LL);
-            auto room = static_cast<tint>(std::min<long long>(want, std::numeric_limits<tint>::max()));
-            void* grown = std::realloc(magic, sizeof(magic_entry) * static_cast<std::size_t>(room));
-            if (!grown) return failed(check, "Out of memory.");
-            magic = static_cast<magic_entry*>(grown);
-            maxmagic = room;
-        }
-    }
+    if constexpr (target::table_limit > 0)
+        if (static_cast<std::size_t>(*count) + 1 >= room16) return failed(check, "magic file too large.");
 
     // Fields the line does not set (the value of an 'x' test, the indirect part of a
     // direct offset) stay zero, so no reader ever meets stale bytes.
-    magic_entry* m = &magic[*count];
-    std::memset(m, 0, sizeof *m);
+    magic_entry m{};
+    l = parse_level(l, &m);
+    l = parse_offset(l, &m);
+    l = parse_type(l, &m);
+    if (!l) return -1;
+    bool has_value = true;
+    l = parse_relation(l, &m, has_value);
+    if (has_value) getvalue(&m, &l);
+    parse_description(skip_space(l), &m);
+    if (keep(m, check) != 0) return -1;
+    ++*count;
+    return 0;
+}
 
+static const char* parse_level(const char* l, magic_entry* m) {
     while (*l == '>') {
         ++l;
         ++m->level;
     }
-    // Only a continuation line may have an indirect offset.
+    return l;
+}
+
+// The offset, and for a continuation line in parentheses its indirect part: the
+// pointer's place, its size (.b, .s, .l) and a displacement (+n, -n).
+static const char* parse_offset(const char* l, magic_entry* m) {
     if (m->level != 0 && *l == '(') {
         ++l;
         m->offset_flags |= OFF_INDIRECT;
@@ -204,13 +203,11 @@ int parse(const char* l, tint* count, tint check) {
     std::int32_t offset = strtol32(l, &t);
     if (t == l) magwarn("offset %s invalid", l);
     l = t;
-    // The 16-bit platform holds offsets in its int.
-    if constexpr (target::sixteen_bit) offset = static_cast<std::int16_t>(offset);
-    m->offset = offset;
+    // The platform holds offsets in its int.
+    m->offset = static_cast<tint>(offset);
 
     if (m->offset_flags & OFF_INDIRECT) {
         m->indirect_type = LONG;
-        m->indirect_delta = 0;
         if (*l == '.') {
             ++l;
             switch (*l) {
@@ -225,7 +222,7 @@ int parse(const char* l, tint* count, tint check) {
         }
         char sign = 0;
         if (*l == '+' || *l == '-') sign = *l++;
-        if (is_digit(*l)) {
+        if (is_number_start(*l)) {
             // Starts at a digit, so it is not negative and can be negated.
             m->indirect_delta = strtol32(l, &l);
             if (sign == '-') m->indirect_delta = -m->indirect_delta;
@@ -234,38 +231,36 @@ int parse(const char* l, tint* count, tint check) {
         if (*l) ++l;
     }
 
-    while (is_digit(*l)) ++l;
-    l = skip_space(l);
+    while (is_number_start(*l)) ++l;
+    return skip_space(l);
+}
 
-    // Keywords match as prefixes, in this order: "bytes" is "byte" and leaves the 's'.
-    static constexpr struct {
-        std::string_view word;
-        std::int8_t code;
-    } types[] = {
-        {"byte", BYTE},     {"short", SHORT},     {"long", LONG},      {"string", STRING},
-        {"date", DATE},     {"beshort", BESHORT}, {"belong", BELONG},  {"bedate", BEDATE},
-        {"leshort", LESHORT}, {"lelong", LELONG}, {"ledate", LEDATE},
-    };
-    for (const auto& k : types) {
-        if (starts_with(l, k.word)) {
-            m->type = k.code;
-            l += k.word.size();
+// The type keyword, matched as a prefix in code order ("bytes" is "byte" and leaves the
+// 's'), and a mask right after it; null when no keyword matches.
+static const char* parse_type(const char* l, magic_entry* m) {
+    for (int code = 1; code <= last_type; ++code) {
+        std::string_view word = type_names[code];
+        if (!word.empty() && starts_with(l, word)) {
+            m->type = static_cast<std::int8_t>(code);
+            l += word.size();
             break;
         }
     }
     if (m->type == 0) {
         magwarn("type %s invalid", l);
-        return -1;
+        return nullptr;
     }
-
-    // A mask stands right after the keyword; after whitespace an '&' is a relation.
+    // After whitespace an '&' is a relation.
     if (*l == '&') {
         ++l;
         m->mask = strtol32(l, &l);
     }
-    l = skip_space(l);
+    return skip_space(l);
+}
 
-    bool has_value = true;
+// The relation character, '=' when none is written; an 'x' with a blank after it
+// takes no value.
+static const char* parse_relation(const char* l, magic_entry* m, bool& has_value) {
     switch (*l) {
     case '<':
     case '=':
@@ -284,20 +279,18 @@ int parse(const char* l, tint* count, tint check) {
     case 'x':
         if (is_space(l[1])) {
             m->relation = 'x';
-            ++l;
             has_value = false;
-            break;
+            return skip_space(l + 1);
         }
         [[fallthrough]];
     default: m->relation = '='; break;
     }
+    return skip_space(l);
+}
 
-    if (has_value) {
-        l = skip_space(l);
-        getvalue(m, &l);
-    }
-    l = skip_space(l);
-
+// The rest of the line, after the no-space mark (\b, or a backspace byte): at most
+// `max_desc` characters are kept. The text stays where the line holds it until `keep`.
+static const char* parse_description(const char* l, magic_entry* m) {
     if (*l == '\b') {
         ++l;
         m->no_space = 1;
@@ -305,14 +298,22 @@ int parse(const char* l, tint* count, tint check) {
         l += 2;
         m->no_space = 1;
     }
+    m->desc = l;
+    return l;
+}
 
-    std::size_t n = std::min(std::strlen(l), max_desc);
-    const char* desc = keep_desc(l, n);
-    if (!desc) return failed(check, "Out of memory.");
-    m->desc = desc;
-
-    if (check) mdump(m);
-    ++*count;
+// Stores the record, its description cut to `max_desc` characters where the line
+// holds it; lists it in check mode.
+static int keep(magic_entry& m, tint check) {
+    // The description lies in the line, which the caller lends for good (see parse).
+    if (std::strlen(m.desc) > max_desc) const_cast<char*>(m.desc)[max_desc] = '\0';
+    try {
+        table.push_back(m);
+    } catch (const std::bad_alloc&) {
+        return failed(check, "Out of memory.");
+    }
+    magic = table.data();
+    if (check) mdump(&table.back());
     return 0;
 }
 
@@ -397,7 +398,7 @@ const char* getstr(const char* s, char* p, int plen, tint* slen) {
 }
 
 int hextoint(int c) {
-    if (c >= '0' && c <= '9') return c - '0';
+    if (is_digit(static_cast<unsigned char>(c))) return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
@@ -428,7 +429,7 @@ static const char* scan_number(const char* s, number& n) {
         p += 2;
     } else if (p[0] == '0') {
         base = 8;
-    } else if (!is_digit(*p)) {
+    } else if (!is_number_start(*p)) {
         return nullptr;
     }
     n.magnitude = 0;
@@ -487,16 +488,12 @@ void showstr(const char* s) {
 
 void apprentice_reset() {
     drop_index();
-    while (desc_blocks) {
-        desc_block* next = desc_blocks->next;
-        std::free(desc_blocks);
-        desc_blocks = next;
-    }
-    desc_used = sizeof desc_block::text;
-    std::free(magic);
+    table.clear();
+    table.shrink_to_fit();
+    text.reset();
+    long_pieces.clear();
     magic = nullptr;
     nmagic = 0;
-    maxmagic = 0;
 }
 
 }  // namespace file

@@ -13,8 +13,9 @@ namespace file {
 int apprentice_stream(std::FILE* f, const char* filename, tint check);
 
 // One test line (its newline removed) into the slot numbered *count. 0 when it became
-// a record (then *count is one more), -1 when it was refused.
-int parse(const char* l, tint* count, tint check);
+// a record (then *count is one more), -1 when it was refused. The record's description
+// stays in the line, cut there to its longest: the line must last as long as the table.
+int parse(char* line, tint* count, tint check);
 // Reads the test value of `m` at *p into the record and moves *p past it. Always 0.
 int getvalue(magic_entry* m, const char** p);
 // Copies a string value with its escapes from `s` into `p` (room for `plen` bytes, the

@@ -21,18 +21,7 @@ std::string apptype_rebuild(const path_parts& parts) {
         return {};
     std::string name = parts.drive + (parts.dir.empty() ? "./" : parts.dir) + parts.base +
                        (parts.ext.empty() ? "." : parts.ext);
-    return name.size() <= apptype_name_max ? name : std::string();
-}
-
-static bool is_com(const std::string& ext) {
-    if (ext.size() != 4) return false;
-    const char* com = ".com";
-    for (std::size_t i = 0; i < 4; ++i) {
-        char c = ext[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != com[i]) return false;
-    }
-    return true;
+    return name.size() <= max_path ? name : std::string();
 }
 
 int apptype_print(std::uint32_t flags, const std::string& ext, const unsigned char* buf,
@@ -51,7 +40,7 @@ int apptype_print(std::uint32_t flags, const std::string& ext, const unsigned ch
         // A `.com` program is DOS by its name alone; unless it is an MZ program after
         // all, the table and the text rules describe its bytes without a lead-in.
         bool mz = nbytes >= 2 && buf[0] == 'M' && buf[1] == 'Z';
-        if (is_com(ext) && !mz) return 0;
+        if (has_com_extension(ext) && !mz) return 0;
         ckfputs("DOS executable", stdout);
         ckfputs(", magic(4)-> ", stdout);
         return 0;
@@ -72,29 +61,25 @@ int apptype_print(std::uint32_t flags, const std::string& ext, const unsigned ch
 }
 
 // Writes the data to a new file in the current directory and gives its rebuilt name.
-// The file is created exclusively ("x"), so no file of anyone else is ever written;
-// a name taken meanwhile (or "tmpN." present beside a free "tmpN") means another try.
+// The file is created exclusively, so no file of anyone else is ever written; a name
+// taken meanwhile (or "tmpN." present beside a free "tmpN") means another try.
 [[maybe_unused]] static std::string write_temporary(const unsigned char* buf, tint nbytes) {
     for (int attempt = 0;; ++attempt) {
         std::string tmp = temp_name("./", "tmp");
         if (tmp.empty()) error("can't create tempnam (%s).\n", std::strerror(errno));
         std::string path = apptype_rebuild(splitpath(tmp.c_str()));
         if (path.empty()) error("can't create tempnam (%s).\n", std::strerror(ENAMETOOLONG));
-        std::FILE* f = std::fopen(path.c_str(), "wbx");
-        if (!f) {
+        int fd = create_exclusive(path.c_str());
+        if (fd < 0) {
             if (errno == EEXIST && attempt < 100) continue;
             error("can't open tmp file '%s' (%s).\n", path.c_str(), std::strerror(errno));
         }
-        std::size_t n = static_cast<std::size_t>(nbytes);
+        auto n = static_cast<std::size_t>(nbytes);
         errno = 0;
-        bool written = std::fwrite(buf, 1, n, f) == n;
+        long written = write_handle(fd, reinterpret_cast<const char*>(buf), n);
         int err = errno;
-        // The write is buffered: a full disk may show only when the file is closed.
-        if (std::fclose(f) != 0 && written) {
-            written = false;
-            err = errno;
-        }
-        if (!written) {
+        close_handle(fd);
+        if (written != static_cast<long>(n)) {
             // Ending the program is no reason to leave the file behind.
             std::remove(path.c_str());
             error("can't write tmp file '%s' (%s).\n", path.c_str(), std::strerror(err ? err : EIO));
@@ -119,8 +104,9 @@ int apptype(const char* name, unsigned char* buf, tint nbytes) {
             path = write_temporary(buf, nbytes);
         }
 
+        // The 16-bit platform asks its 16-bit query.
         std::uint32_t rc, flags;
-        if constexpr (target::sixteen_bit) {
+        if constexpr (tint_bits == 16) {
             std::uint16_t word = 0;
             rc = dosqapptype(path.c_str(), &word);
             flags = word;

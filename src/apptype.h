@@ -9,9 +9,6 @@
 
 namespace file {
 
-// Room for the name handed to the query, without its NUL.
-inline constexpr std::size_t apptype_name_max = 259;
-
 // `parts` joined again with "./" for an empty directory and "." for an empty
 // extension, so that the query neither searches a path nor adds an extension of its
 // own. Empty when the name, or one of its parts, does not fit its room.

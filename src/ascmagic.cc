@@ -15,7 +15,7 @@ namespace file {
 
 // Character classes of the C locale; a byte above 0x7F belongs to none.
 static bool is_alnum(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || is_digit(c);
 }
 
 // The byte at `i`, or the NUL that ends the data for any position past them.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "file.h"
+#include "index.h"
 #include "startup.h"
 
 namespace file {
@@ -26,18 +27,10 @@ static const char* apptypeName = nullptr;
 
 static const char usage_format[] = "Usage: %s [-cz] [-f namefile] [-m magicfile] file...\n";
 
-// Names longer than this do not fit the fixed path buffers of the platforms we stand
-// for; such a path is treated as not found rather than cut.
-static constexpr std::size_t max_path = 259;
-
 static bool is_separator(char c) { return c == '/' || c == '\\' || c == ':'; }
 
 const char* getname(const char* path) {
-    if constexpr (target::sixteen_bit) {
-        for (const char* p = path + std::strlen(path); p > path; --p)
-            if (is_separator(p[-1])) return p;
-        return path;
-    } else {
+    if constexpr (target::dbcs_names) {
         // Forward, so that the second byte of a double-byte character is never taken
         // for a separator.
         const char* name = path;
@@ -49,6 +42,10 @@ const char* getname(const char* path) {
             if (is_separator(*p)) name = p + 1;
         }
         return name;
+    } else {
+        for (const char* p = path + std::strlen(path); p > path; --p)
+            if (is_separator(p[-1])) return p;
+        return path;
     }
 }
 
@@ -71,6 +68,14 @@ path_parts splitpath(const char* path) {
     return parts;
 }
 
+std::string temp_name(const char* dir, const char* prefix) {
+    static unsigned counter = 0;
+    std::string name;
+    do name = std::string(dir) + prefix + std::to_string(process_id()) + "_" + std::to_string(counter++);
+    while (exists(name.c_str()));
+    return name;
+}
+
 // ---- Option parser ----------------------------------------------------------------
 
 tint optind = 1;
@@ -87,7 +92,7 @@ void getopt_reset() {
 // Writes one diagnostic in the build's words, `argv0` unshortened in front.
 static void option_diagnostic(const char* argv0, unsigned char c, bool missing_argument) {
     if (!opterr) return;
-    if constexpr (target::sixteen_bit) {
+    if constexpr (target::runtime16_messages) {
         // The 16-bit run time writes its three pieces straight to the handle.
         const char* what = missing_argument ? ": option requires an argument -- " : ": illegal option -- ";
         const char tail[2] = {static_cast<char>(c), '\n'};
@@ -196,18 +201,18 @@ std::vector<std::string> expand_wildcards(const std::vector<std::string>& args,
         std::erase_if(names, [&](const std::string& n) {
             return n == "." || n == ".." || !wildcard_match(pattern, n);
         });
-        if constexpr (target::sixteen_bit) std::sort(names.begin(), names.end());
+        if constexpr (target::sorted_wildcards) std::sort(names.begin(), names.end());
         if (names.empty()) out.push_back(arg);
         for (const std::string& n : names) out.push_back(dir + n);
     }
     return out;
 }
 
-// The 32-bit class tests for read access and names a hit in the current directory
-// bare; the 16-bit class tests for existence and names it in full.
+// The 16-bit run time tests for existence and names a hit in the current directory in
+// full; the 32-bit one tests for read access and names it bare.
 static bool search_hit(const std::string& path) {
     if (path.size() > max_path) return false;
-    if constexpr (target::sixteen_bit)
+    if constexpr (target::runtime16_search)
         return exists(path.c_str());
     else
         return readable(path.c_str());
@@ -218,45 +223,52 @@ static std::string joined(std::string dir, const char* name) {
     return dir + name;
 }
 
-std::string searchenv(const char* name, const char* var) {
-    if constexpr (target::sixteen_bit) {
-        if (exists(name)) {
-            std::string cwd = current_directory();
-            std::string path = cwd.empty() || cwd.size() > max_path ? std::string() : joined(cwd, name);
-            return path.size() <= max_path ? path : std::string();
-        }
-    } else if (search_hit(name)) {
-        return name;
-    }
-
-    const char* value = std::getenv(var);
-    if (!value) return {};
-    std::string_view list(value);
-    const char sep = target::path_list_separator;
-    if constexpr (target::sixteen_bit) {
-        // A run of separators is one; an empty entry (a leading separator) ends the search.
-        while (!list.empty()) {
-            std::size_t end = std::min(list.find(sep), list.size());
-            if (end == 0) break;
-            std::string path = joined(std::string(list.substr(0, end)), name);
-            if (search_hit(path)) return path;
-            list.remove_prefix(end);
-            while (!list.empty() && list.front() == sep) list.remove_prefix(1);
-        }
-    } else {
-        // Empty entries are skipped; blanks and tabs around an entry are ignored.
-        while (!list.empty()) {
-            std::size_t end = std::min(list.find(sep), list.size());
-            std::string_view entry = list.substr(0, end);
-            list.remove_prefix(end < list.size() ? end + 1 : end);
-            while (!entry.empty() && (entry.front() == ' ' || entry.front() == '\t')) entry.remove_prefix(1);
-            while (!entry.empty() && (entry.back() == ' ' || entry.back() == '\t')) entry.remove_suffix(1);
-            if (entry.empty()) continue;
-            std::string path = joined(std::string(entry), name);
-            if (search_hit(path)) return path;
-        }
+// The 32-bit run time's rules: a hit in the current directory is the bare name; along
+// the list, empty entries are skipped and blanks and tabs around an entry ignored.
+[[maybe_unused]] static std::string search32(const char* name, std::string_view list) {
+    if (search_hit(name)) return name;
+    while (!list.empty()) {
+        std::size_t end = std::min(list.find(target::path_list_separator), list.size());
+        std::string_view entry = list.substr(0, end);
+        list.remove_prefix(end < list.size() ? end + 1 : end);
+        while (!entry.empty() && (entry.front() == ' ' || entry.front() == '\t')) entry.remove_prefix(1);
+        while (!entry.empty() && (entry.back() == ' ' || entry.back() == '\t')) entry.remove_suffix(1);
+        if (entry.empty()) continue;
+        std::string path = joined(std::string(entry), name);
+        if (search_hit(path)) return path;
     }
     return {};
+}
+
+// The 16-bit run time's rules: a hit in the current directory is named in full; along
+// the list, a run of separators is one, and an empty entry (a leading separator) ends
+// the search.
+[[maybe_unused]] static std::string search16(const char* name, std::string_view list) {
+    if (exists(name)) {
+        std::string cwd = current_directory();
+        std::string path = cwd.empty() || cwd.size() > max_path ? std::string() : joined(cwd, name);
+        return path.size() <= max_path ? path : std::string();
+    }
+    const char sep = target::path_list_separator;
+    while (!list.empty()) {
+        std::size_t end = std::min(list.find(sep), list.size());
+        if (end == 0) break;
+        std::string path = joined(std::string(list.substr(0, end)), name);
+        if (search_hit(path)) return path;
+        list.remove_prefix(end);
+        while (!list.empty() && list.front() == sep) list.remove_prefix(1);
+    }
+    return {};
+}
+
+// A variable that is not set has no entries, but the current directory is still tried.
+std::string searchenv(const char* name, const char* var) {
+    const char* value = std::getenv(var);
+    std::string_view list = value ? value : "";
+    if constexpr (target::runtime16_search)
+        return search16(name, list);
+    else
+        return search32(name, list);
 }
 
 // ---- The per-file loop ------------------------------------------------------------------
@@ -270,8 +282,9 @@ void tryit(unsigned char* buf, tint nbytes) {
     ckfputs("data", stdout);
 }
 
-// The named file being read where its times must be put back by hand, so that they go
-// back however the run ends: after its line, or from the exit that a fatal error makes.
+// The named file being read whose times must be put back by hand (where the platform
+// cannot read without moving them), so that they go back however the run ends: after
+// its line, or at the exit a fatal error makes (`main` has `put_back_at_exit` run then).
 namespace {
 struct open_file_record {
     const char* name;
@@ -281,7 +294,6 @@ struct open_file_record {
 }  // namespace
 static open_file_record* reading = nullptr;
 
-// Closes the file and sets its times back to those of its status record.
 static void put_back(const open_file_record& f) {
     close_handle(f.handle);
     set_times(f.name, f.status);
@@ -294,53 +306,32 @@ static void put_back_at_exit() {
     }
 }
 
-void process(const char* name, tint width) {
-    static const char stdname[] = "standard input";
-    static const bool exit_hook = std::atexit(put_back_at_exit) == 0;
-    (void)exit_hook;
-    file_status sb;
-    open_file_record open_file{};
-    int fd = 0;
-    bool restore = false;  // the times go back by hand after the read
-    bool is_stdin = std::strcmp(name, "-") == 0;
+// What "%s:%*s " prints with an empty string: the name, a colon, the padding and a
+// space. The padding is the platform's int arithmetic; a negative width pads as much,
+// on the left side, as printf does.
+static void print_prefix(const char* name, tint width) {
+    tint pad = static_cast<tint>(width - static_cast<tint>(std::strlen(name)));
+    std::fputs(name, stdout);
+    std::putchar(':');
+    static const char spaces[] = "                                ";
+    for (long n = std::labs(static_cast<long>(pad)) + 1; n > 0; n -= sizeof spaces - 1)
+        std::fwrite(spaces, 1, std::min<long>(n, sizeof spaces - 1), stdout);
+}
 
-    apptypeName = name;
-    if (is_stdin) {
-        if (!status_of_handle(0, sb)) error("cannot fstat `%s' (%s).\n", stdname, std::strerror(errno));
-        name = stdname;
-        if (static_cast<tuint>(width) < sizeof stdname - 1) width = sizeof stdname - 1;
-        apptypeName = nullptr;
+// Opens the named file of status `sb`; -1 after the reason has ended its line.
+static int open_named(const char* name, const file_status& sb, bool& restore) {
+    int fd = open_examined(name, sb, restore);
+    if (fd < 0) {
+        int err = errno;
+        if (sb.mode & 0002) ckfputs("writeable, ", stdout);
+        if (sb.mode & 0111) ckfputs("executable, ", stdout);
+        ckfprintf(stdout, "can't read `%s' (%s).\n", name, std::strerror(err));
     }
+    return fd;
+}
 
-    if (width > 0) {
-        // What "%s:%*s " prints with an empty string: the name, a colon, the padding
-        // and a space. The padding is the platform's int arithmetic; a negative width
-        // pads as much, on the left side, as printf does.
-        tint pad = static_cast<tint>(width - static_cast<tint>(std::strlen(name)));
-        std::fputs(name, stdout);
-        std::putchar(':');
-        static const char spaces[] = "                                ";
-        for (long n = std::labs(static_cast<long>(pad)) + 1; n > 0; n -= sizeof spaces - 1)
-            std::fwrite(spaces, 1, std::min<long>(n, sizeof spaces - 1), stdout);
-    }
-
-    if (!is_stdin) {
-        if (fsmagic(name, sb)) {
-            std::putchar('\n');
-            return;
-        }
-        fd = open_examined(name, sb, restore);
-        if (fd < 0) {
-            int err = errno;
-            if (sb.mode & 0002) ckfputs("writeable, ", stdout);
-            if (sb.mode & 0111) ckfputs("executable, ", stdout);
-            ckfprintf(stdout, "can't read `%s' (%s).\n", name, std::strerror(err));
-            return;
-        }
-        open_file = {name, fd, sb};
-        if (restore) reading = &open_file;
-    }
-
+// Reads the first block of `fd` with one request and describes it.
+static void classify_block(int fd) {
     set_binary(fd);
     unsigned char buf[max_data + 1];
     long nbytes = read_handle(fd, buf, max_data);
@@ -351,12 +342,39 @@ void process(const char* name, tint width) {
         buf[nbytes] = '\0';
         tryit(buf, static_cast<tint>(nbytes));
     }
+}
 
-    if (restore) {
+void process(const char* name, tint width) {
+    static const char stdname[] = "standard input";
+    const bool is_stdin = std::strcmp(name, "-") == 0;
+    file_status sb;
+
+    apptypeName = name;
+    if (is_stdin) {
+        if (!status_of_handle(0, sb)) error("cannot fstat `%s' (%s).\n", stdname, std::strerror(errno));
+        name = stdname;
+        if (static_cast<tuint>(width) < sizeof stdname - 1) width = sizeof stdname - 1;
+        apptypeName = nullptr;
+    }
+    if (width > 0) print_prefix(name, width);
+
+    if (is_stdin) {
+        classify_block(0);  // standard input stays open
+    } else {
+        if (fsmagic(name, sb)) {
+            std::putchar('\n');
+            return;
+        }
+        bool restore = false;
+        open_file_record f{name, open_named(name, sb, restore), sb};
+        if (f.handle < 0) return;
+        if (restore) reading = &f;
+        classify_block(f.handle);
         reading = nullptr;
-        put_back(open_file);
-    } else if (!is_stdin) {
-        close_handle(fd);
+        if (restore)
+            put_back(f);
+        else
+            close_handle(f.handle);
     }
     std::putchar('\n');
 }
@@ -450,6 +468,7 @@ static void locate_magic(const char* argv0) {
 }
 
 int main(int argc, char** argv) {
+    std::atexit(put_back_at_exit);
     // Written in large blocks when no terminal shows the lines as they come: a run over
     // many files then costs few writes. Messages during classification flush standard
     // output first, and the end of the run checks the last write.
@@ -465,7 +484,7 @@ int main(int argc, char** argv) {
         for (std::string& a : args) av.push_back(a.data());
         av.push_back(nullptr);
     } catch (const std::bad_alloc&) {
-        if constexpr (target::sixteen_bit)
+        if constexpr (target::runtime16_messages)
             std::fputs("Not enough space for arguments\n", stderr);
         else
             std::fputs("Out of memory while expanding wildcards\n", stderr);
@@ -496,6 +515,7 @@ int main(int argc, char** argv) {
     locate_magic(argv[0]);
     int loaded = apprentice(magicfile, check);
     if (check) finish(loaded);
+    index_table();
 
     // Name lists are classified once the table is loaded, so that it describes them.
     for (const char* list : namelists) unwrap(list);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "platform.h"
@@ -16,6 +17,7 @@ namespace file {
 // widths, line numbers, byte counts and offsets live in it, and wrap as it does.
 using tint = target::int_type;
 using tuint = std::make_unsigned_t<tint>;
+inline constexpr int tint_bits = sizeof(tint) * 8;
 
 // ---- The magic table ----------------------------------------------------------
 
@@ -33,6 +35,14 @@ enum : std::int8_t {
     LELONG = 11,
     LEDATE = 12,
 };
+
+// The keyword of each type code, as the parser reads it and the listing shows it;
+// codes 0 and 3 name no type.
+inline constexpr std::string_view type_names[] = {
+    "", "byte", "short", "", "long", "string", "date",
+    "beshort", "belong", "bedate", "leshort", "lelong", "ledate",
+};
+inline constexpr int last_type = LEDATE;
 
 inline constexpr std::int16_t OFF_INDIRECT = 1;  // offset_flags: the offset is indirect
 
@@ -67,9 +77,11 @@ extern tint debug;             // -d count
 extern tint zflag;             // -z count
 extern tint lineno;            // magic-file line being parsed
 
-// The six ASCII whitespace characters (space, tab, newline, vertical tab, form feed,
-// carriage return), whatever the locale; no byte of 128 or above is one.
+// The C locale's classes, whatever the locale: the six ASCII whitespace characters
+// (space, tab, newline, vertical tab, form feed, carriage return) and the ASCII
+// digits. No byte of 128 or above belongs to either.
 inline bool is_blank(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+inline bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
 
 // Data handed to the content classifiers: 1 to `max_data` bytes followed by a NUL.
 inline constexpr int max_data = 5120;
@@ -93,6 +105,9 @@ struct path_parts {
     std::string drive, dir, base, ext;
 };
 path_parts splitpath(const char* path);
+// A name in `dir` that starts with `prefix` and does not exist at the moment; unique to
+// this process, so that parallel runs in one directory do not meet.
+std::string temp_name(const char* dir, const char* prefix);
 
 // ---- Checked output and diagnostics (print) -----------------------------------
 
@@ -110,16 +125,6 @@ void mdump(const magic_entry* m);
 int apprentice(const char* filename, tint check);
 // Writes `s` with its unprintable bytes escaped, then a tab.
 void showstr(const char* s);
-
-// ---- Matcher (softmagic) -------------------------------------------------------------
-
-// Files the top-level tests of the table as it is now, so that `softmagic` tries only
-// those that can hold on a block; it then finds what the whole walk finds. `apprentice`
-// builds it once the table is loaded. Another table (another array or count) is
-// walked whole; a table changed in place must be indexed again.
-void index_table();
-// Forgets the index: `softmagic` walks the whole table.
-void drop_index();
 
 // ---- Classifiers -----------------------------------------------------------------
 

@@ -8,14 +8,14 @@
 
 namespace file {
 
-// The name to query. The 16-bit platforms cannot query a directory named with a
-// trailing separator, so one is removed from a copy (not from a lone separator or a
+// The name to query. Some platforms cannot query a directory named with a trailing
+// separator, so there one is removed from a copy (not from a lone separator or a
 // drive's root); a name too long for their path buffer is queried as given.
 static const char* query_name(const char* name, std::string& copy) {
-    if constexpr (!target::sixteen_bit) return name;
+    if constexpr (!target::strip_trailing_separator) return name;
     copy = name;
     path_parts parts = splitpath(name);
-    if (copy.size() <= 259 && parts.base.empty() && parts.ext.empty() && parts.dir.size() > 1)
+    if (copy.size() <= max_path && parts.base.empty() && parts.ext.empty() && parts.dir.size() > 1)
         copy.pop_back();
     return copy.c_str();
 }
@@ -27,7 +27,7 @@ int fsmagic(const char* name, file_status& sb) {
         return 1;
     }
 
-    if constexpr (!target::sixteen_bit) {
+    if constexpr (target::special_kinds_reported) {
         if (sb.mode & mode_setuid) ckfputs("setuid ", stdout);
         if (sb.mode & mode_setgid) ckfputs("setgid ", stdout);
     }
@@ -37,7 +37,7 @@ int fsmagic(const char* name, file_status& sb) {
         ckfputs("directory", stdout);
         return 1;
     case mode_chr:
-        if constexpr (target::sixteen_bit) {
+        if constexpr (tint_bits == 16) {
             // A 16-bit device number: its high half, shifted with its sign, is 0 or -1.
             auto dev = static_cast<std::int16_t>(sb.rdev);
             std::printf("character special (%d/%d)", dev, dev >> 16);
@@ -47,11 +47,11 @@ int fsmagic(const char* name, file_status& sb) {
         }
         return 1;
     case mode_fifo:
-        if constexpr (target::sixteen_bit) break;
+        if constexpr (!target::special_kinds_reported) break;
         ckfputs("fifo (named pipe)", stdout);
         return 1;
     case mode_sock:
-        if constexpr (target::sixteen_bit) break;
+        if constexpr (!target::special_kinds_reported) break;
         ckfputs("socket", stdout);
         return 1;
     case mode_reg:

@@ -44,16 +44,17 @@ void magwarn(const char* format, ...) {
 
 void mdump(const magic_entry* m) {
     static const char* const offs[] = {"absolute", "indirect"};
-    static const char* const typ[] = {"invalid", "byte",    "short",  "invalid", "long",
-                                      "string",  "date",    "beshort", "belong", "bedate",
-                                      "leshort", "lelong",  "ledate"};
-    auto label = [](int code, int last) { return code >= 0 && code <= last ? typ[code] : "*bad*"; };
+    // Only the codes up to `last` are known in that place.
+    auto label = [](int code, int last) {
+        if (code < 0 || code > last) return "*bad*";
+        return type_names[code].empty() ? "invalid" : type_names[code].data();
+    };
     bool indirect = (m->offset_flags & OFF_INDIRECT) != 0;
 
     std::fprintf(stderr, "[%s,%d,%s,%c,", offs[indirect], static_cast<int>(m->offset),
-                 label(m->type, 12), m->relation);
+                 label(m->type, last_type), m->relation);
     if (indirect)
-        std::fprintf(stderr, "(%s,%d)", label(m->indirect_type, 5),
+        std::fprintf(stderr, "(%s,%d)", label(m->indirect_type, STRING),
                      static_cast<int>(m->indirect_delta));
     if (m->type == STRING)
         showstr(m->value.s);

@@ -31,7 +31,7 @@ std::vector<std::string> expand_wildcards(const std::vector<std::string>& args,
 
 // The path under which `name` is found: the current directory first, then the
 // directories listed in the environment variable `var`. "" when none has it, or
-// when the path would not fit in 259 characters.
+// when the path would not fit in `max_path` characters.
 std::string searchenv(const char* name, const char* var);
 
 }  // namespace file

@@ -4,10 +4,15 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace file {
+
+// The longest path the platforms we stand for hold in their fixed buffers; a longer
+// one is taken as not found rather than cut.
+inline constexpr std::size_t max_path = 259;
 
 // File-type field and permission bits, in the traditional encoding that every
 // platform layer reports (Windows' C runtime uses the same values).
@@ -38,6 +43,7 @@ struct file_status {
 // File status, following symbolic links.
 bool status_of_name(const char* name, file_status& st);
 bool status_of_handle(int handle, file_status& st);
+bool status_of_stream(std::FILE* stream, file_status& st);
 
 // Handles: open for reading in binary mode, one read request, close.
 int open_read(const char* name);
@@ -89,9 +95,7 @@ int dup2_handle(int from, int to);
 long spawn(const char* program, const char* const argv[], bool wait);
 void wait_child(long child);
 
-// A name in `dir` that starts with `prefix` and does not exist at the moment; unique to
-// this process, so that parallel runs in one directory do not meet.
-std::string temp_name(const char* dir, const char* prefix);
+long process_id();
 // Creates a new file for writing in binary mode; fails if the name exists already.
 int create_exclusive(const char* name);
 

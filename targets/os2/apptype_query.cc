@@ -40,14 +40,12 @@
 #include <string>
 #include <string_view>
 
+#include "bytes.h"
 #include "platform.h"
 
 namespace file {
 
 static constexpr std::uint32_t error_read_fault = 30;
-
-// Longest name the query takes, as the rebuilt-name buffer of its callers.
-static constexpr std::size_t max_name = 259;
 
 // The sizes of the headers read, and where their fields are.
 static constexpr std::size_t mz_fixed = 0x1C;    // the DOS header without its extension
@@ -97,14 +95,6 @@ static bool read_at(image& im, std::uint64_t at, unsigned char* out, std::size_t
     return std::fread(out, 1, n, im.f) == n;
 }
 
-static std::uint16_t le16(const unsigned char* p) {
-    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
-}
-
-static std::uint32_t le32(const unsigned char* p) {
-    return static_cast<std::uint32_t>(le16(p)) | static_cast<std::uint32_t>(le16(p + 2)) << 16;
-}
-
 static bool signature(const unsigned char* p, const char* sig) {
     return p[0] == static_cast<unsigned char>(sig[0]) && p[1] == static_cast<unsigned char>(sig[1]);
 }
@@ -119,20 +109,6 @@ static std::string without_trailing_dots(std::string name) {
         name.pop_back();
     }
     return name;
-}
-
-static bool is_com(const std::string& name) {
-    std::size_t final = name.find_last_of("/\\:");
-    std::size_t dot = name.rfind('.');
-    if (dot == std::string::npos || (final != std::string::npos && dot < final)) return false;
-    if (name.size() - dot != 4) return false;
-    const char* com = ".com";
-    for (std::size_t i = 0; i < 4; ++i) {
-        char c = name[dot + i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != com[i]) return false;
-    }
-    return true;
 }
 
 // Opens `name` as OS/2 would find it: as written, or without its trailing dots. Its
@@ -227,7 +203,7 @@ static std::uint32_t classify(image& im, const std::string& path, std::uint32_t&
         flags = fapptyp_dos;
         return 0;
     }
-    if (is_com(without_trailing_dots(path))) {
+    if (has_com_extension(without_trailing_dots(path))) {
         flags = fapptyp_dos;
         return 0;
     }
@@ -248,7 +224,7 @@ std::uint32_t apptype_of_stream(std::FILE* f, std::uint64_t size, const std::str
 
 std::uint32_t dosqueryapptype(const char* name, std::uint32_t* flags) {
     *flags = 0;
-    if (std::strlen(name) > max_name) return error_filename_exced_range;
+    if (std::strlen(name) > max_path) return error_filename_exced_range;
     std::string path;
     image im;
     file_status st;

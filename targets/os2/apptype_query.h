@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace file {
 
@@ -41,6 +42,20 @@ std::uint32_t dosqueryapptype(const char* name, std::uint32_t* flags);
 // found and opened the file. The stream is left open.
 std::uint32_t apptype_of_stream(std::FILE* f, std::uint64_t size, const std::string& path,
                                 std::uint32_t* flags);
+
+// Whether the last component of `name` ends in the extension ".com", in any case.
+inline bool has_com_extension(std::string_view name) {
+    std::size_t final = name.find_last_of("/\\:");
+    std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || (final != std::string_view::npos && dot < final)) return false;
+    if (name.size() - dot != 4) return false;
+    for (std::size_t i = 0; i < 4; ++i) {
+        char c = name[dot + i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != ".com"[i]) return false;
+    }
+    return true;
+}
 
 // Stands for the 16-bit query (DOSCALLS ordinal 163): the same answer, in a 16-bit
 // result and a 16-bit flags word.

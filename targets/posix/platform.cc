@@ -41,6 +41,8 @@ bool status_of_handle(int handle, file_status& st) {
     return true;
 }
 
+bool status_of_stream(std::FILE* stream, file_status& st) { return status_of_handle(fileno(stream), st); }
+
 int open_read(const char* name) { return open(name, O_RDONLY | O_CLOEXEC | O_NOCTTY); }
 
 // O_NOATIME keeps the access time where it was, so nothing needs putting back: setting
@@ -189,13 +191,7 @@ void wait_child(long child) {
     }
 }
 
-std::string temp_name(const char* dir, const char* prefix) {
-    static unsigned counter = 0;
-    std::string name;
-    do name = std::string(dir) + prefix + std::to_string(getpid()) + "_" + std::to_string(counter++);
-    while (exists(name.c_str()));
-    return name;
-}
+long process_id() { return static_cast<long>(getpid()); }
 
 int create_exclusive(const char* name) {
     return open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);

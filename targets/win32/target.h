@@ -3,12 +3,28 @@
 #include <cstdint>
 
 namespace target {
-using int_type = std::int32_t;
-inline constexpr bool sixteen_bit = false;
-inline constexpr bool apptype_query = false;
-inline constexpr bool decompress_via_files = false;
-inline constexpr bool shell_expands_wildcards = false;
+// What the table of builds tells apart, row for row.
+using int_type = std::int32_t;  // the platform's `int`: the integer width
+inline constexpr long table_limit = 0;  // most magic entries held; 0: grows without limit
+inline constexpr int magic_line_max = 5119;  // most characters of a magic-file line one read takes
+inline constexpr bool apptype_query = false;  // the OS/2 application-type report
+inline constexpr bool decompress_via_files = false;  // through temporary files, not pipes
+inline constexpr bool special_kinds_reported = true;  // FIFO, socket, set-user-id, set-group-id
+inline constexpr bool sorted_wildcards = false;  // wildcard matches sorted, not in directory order
+
+// Further differences of the platforms the builds stand for.
+// Option diagnostics, and the want of room for arguments, in the 16-bit run time's words.
+inline constexpr bool runtime16_messages = false;
+// The search along PATH and DPATH by the 16-bit run time's rules.
+inline constexpr bool runtime16_search = false;
+// "dir/" is asked about as "dir".
+inline constexpr bool strip_trailing_separator = false;
+// The second byte of a double-byte character is never a separator in a name.
+inline constexpr bool dbcs_names = true;
+// The database is looked for at <exe>/../share/file too.
 inline constexpr bool search_install_tree = false;
+// The shell has expanded the command line: an argument that names a file is no pattern.
+inline constexpr bool shell_expands_wildcards = false;
 inline constexpr char path_list_separator = ';';
 inline constexpr char dir_separator = '\\';
 inline constexpr const char* default_magic = "/etc/magic";

@@ -35,6 +35,8 @@ bool status_of_handle(int handle, file_status& st) {
     return true;
 }
 
+bool status_of_stream(std::FILE* stream, file_status& st) { return status_of_handle(_fileno(stream), st); }
+
 int open_read(const char* name) { return _open(name, _O_RDONLY | _O_BINARY | _O_NOINHERIT); }
 
 // A handle opened with the right to write attributes could be told to leave the access
@@ -265,13 +267,7 @@ void wait_child(long child) {
     _cwait(&status, static_cast<intptr_t>(child), 0);
 }
 
-std::string temp_name(const char* dir, const char* prefix) {
-    static unsigned counter = 0;
-    std::string name;
-    do name = std::string(dir) + prefix + std::to_string(_getpid()) + "_" + std::to_string(counter++);
-    while (exists(name.c_str()));
-    return name;
-}
+long process_id() { return static_cast<long>(_getpid()); }
 
 int create_exclusive(const char* name) {
     return _open(name, _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,

@@ -12,14 +12,15 @@
 #include <vector>
 
 #include "apprentice.h"
+#include "records.h"
 
 using namespace file;
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr bool c16 = target::sixteen_bit;
-constexpr int piece = c16 ? 511 : 5119;  // the most one read of a line takes
+constexpr bool c16 = tint_bits == 16;
+constexpr int piece = target::magic_line_max;  // the most one read of a line takes
 
 struct loaded {
     int result;
@@ -71,10 +72,10 @@ std::string escaped(const char* s, int n) {
 // ("text"/length for strings), the no-space mark, 'description'. Fields that must be
 // zero but are not show up as [stray ...].
 std::string fields(const magic_entry& m) {
-    static const char* const names[] = {"?",      "byte",    "short",  "?",      "long",
-                                        "string", "date",    "beshort", "belong", "bedate",
-                                        "leshort", "lelong", "ledate"};
-    auto name = [](int code) { return code >= 0 && code <= 12 ? names[code] : "??"; };
+    auto name = [](int code) {
+        if (code < 0 || code > last_type) return "??";
+        return type_names[code].empty() ? "?" : type_names[code].data();
+    };
     std::string s(static_cast<std::size_t>(m.level), '>');
     if (m.offset_flags & OFF_INDIRECT) {
         char ind[64];
@@ -345,12 +346,15 @@ TEST(Apprentice, MissingFile) {
     progname = saved;
 }
 
-// A stream that yields `text`, then fails: a disk error part-way through the file.
+// A stream that yields `text`, then fails: a disk error part-way through the file. Its
+// state is static, so that a test whose process exits with the stream open leaks nothing.
 std::FILE* failing_stream(const std::string& text) {
     struct state {
         std::string text;
         std::size_t at = 0;
     };
+    static state current;
+    current = {text, 0};
     cookie_io_functions_t io{};
     io.read = [](void* cookie, char* buf, std::size_t n) -> ssize_t {
         auto* s = static_cast<state*>(cookie);
@@ -363,11 +367,7 @@ std::FILE* failing_stream(const std::string& text) {
         s->at += n;
         return static_cast<ssize_t>(n);
     };
-    io.close = [](void* cookie) {
-        delete static_cast<state*>(cookie);
-        return 0;
-    };
-    return fopencookie(new state{text}, "r", io);
+    return fopencookie(&current, "r", io);
 }
 
 // Whatever was read before the error, the database is not loaded: no table cut short
@@ -547,13 +547,7 @@ dumped dump(const magic_entry& m) {
 
 magic_entry entry(std::int8_t type, std::int32_t offset, char relation, std::int32_t value,
                   const char* desc) {
-    magic_entry m{};
-    m.type = type;
-    m.offset = offset;
-    m.relation = static_cast<std::uint8_t>(relation);
-    m.value.l = value;
-    m.desc = desc;
-    return m;
+    return records::test(0, offset, type, relation, value, desc);
 }
 
 TEST(Mdump, Labels) {

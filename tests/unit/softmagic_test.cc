@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "index.h"
+#include "records.h"
 #include "softmagic.h"
 
 using namespace file;
@@ -23,7 +25,7 @@ using namespace std::string_literals;
 
 namespace {
 
-constexpr bool c16 = target::sixteen_bit;
+constexpr bool c16 = tint_bits == 16;
 
 // Dates are local time; the tests fix the zone.
 const bool in_utc = [] {
@@ -32,43 +34,7 @@ const bool in_utc = [] {
     return true;
 }();
 
-// ---- Records ------------------------------------------------------------------------
-
-magic_entry test(int level, std::int32_t offset, std::int8_t type, char relation, std::int32_t value,
-                 const char* desc) {
-    magic_entry m{};
-    m.level = static_cast<std::int16_t>(level);
-    m.offset = offset;
-    m.type = type;
-    m.relation = static_cast<std::uint8_t>(relation);
-    m.value.l = value;
-    m.desc = desc;
-    return m;
-}
-
-magic_entry text(int level, std::int32_t offset, std::string_view value, char relation, const char* desc) {
-    magic_entry m = test(level, offset, STRING, relation, 0, desc);
-    std::memcpy(m.value.s, value.data(), value.size());
-    m.value_length = static_cast<std::int8_t>(value.size());
-    return m;
-}
-
-magic_entry masked(magic_entry m, std::int32_t mask) {
-    m.mask = mask;
-    return m;
-}
-
-magic_entry glued(magic_entry m) {
-    m.no_space = 1;
-    return m;
-}
-
-magic_entry via(magic_entry m, std::int8_t pointer, std::int32_t delta) {
-    m.offset_flags = OFF_INDIRECT;
-    m.indirect_type = pointer;
-    m.indirect_delta = delta;
-    return m;
-}
+using namespace records;
 
 // Over data that start with 'A': `yes` holds, `no` fails, and `poison` ends the
 // program if it is ever tested (type code 3 does not exist).

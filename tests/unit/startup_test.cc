@@ -18,7 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr bool c16 = target::sixteen_bit;
 
 // One parse of `words` (argv[0] first): each option as its letter and argument,
 // then the index of the first operand.
@@ -94,7 +93,7 @@ TEST(Getopt, DiagnosticsInTheBuildsWords) {
         getopt_reset();
         testing::internal::CaptureStderr();
         EXPECT_EQ(file::getopt(2, argv.data(), "cdf:Lm:z"), '?');
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), c16 ? r.bit16 : r.bit32);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), target::runtime16_messages ? r.bit16 : r.bit32);
     }
 }
 
@@ -129,7 +128,7 @@ using Searchenv = Scratch;
 
 TEST_F(Searchenv, CurrentDirectoryFirst) {
     write("db");
-    std::string want = c16 ? (fs::current_path() / "db").string() : "db";
+    std::string want = target::runtime16_search ? (fs::current_path() / "db").string() : "db";
     EXPECT_EQ(searchenv("db", "FILE_TEST_UNSET_VARIABLE"), want);
 }
 
@@ -146,9 +145,9 @@ TEST_F(Searchenv, EntriesInOrderWithEachClassRules) {
     EXPECT_EQ(searchenv("db", "FILE_TEST_PATH"), b + "/db");  // a run of separators
     setenv("FILE_TEST_PATH", (sep + b).c_str(), 1);
     // An empty first entry: skipped in the 32-bit class, the end in the 16-bit class.
-    EXPECT_EQ(searchenv("db", "FILE_TEST_PATH"), c16 ? "" : b + "/db");
+    EXPECT_EQ(searchenv("db", "FILE_TEST_PATH"), target::runtime16_search ? "" : b + "/db");
     setenv("FILE_TEST_PATH", (" " + b + "\t").c_str(), 1);
-    EXPECT_EQ(searchenv("db", "FILE_TEST_PATH"), c16 ? "" : b + "/db");
+    EXPECT_EQ(searchenv("db", "FILE_TEST_PATH"), target::runtime16_search ? "" : b + "/db");
     setenv("FILE_TEST_PATH", a.c_str(), 1);
     EXPECT_EQ(searchenv("db", "FILE_TEST_PATH"), "");
     unsetenv("FILE_TEST_PATH");
@@ -174,7 +173,7 @@ TEST_F(Wildcards, ExpandsUnquotedPatternsWithTheirDirectory) {
                          {false, false, false, false, false, true});
     ASSERT_EQ(out.size(), 8u);
     std::vector<std::string> first(out.begin() + 1, out.begin() + 4);
-    if (!c16) std::sort(first.begin(), first.end());  // directory order otherwise
+    if (!target::sorted_wildcards) std::sort(first.begin(), first.end());  // directory order otherwise
     EXPECT_EQ(first, (std::vector<std::string>{"d/.h.txt", "d/a.txt", "d/b.txt"}));
     EXPECT_EQ(out[4], "d/c.dat");
     EXPECT_EQ(out[5], "d/none*");  // nothing matches: unchanged
@@ -216,7 +215,7 @@ TEST_F(Wildcards, ANameThatExistsIsTakenAsItStandsWhereTheShellExpands) {
     } else {
         ASSERT_EQ(out.size(), 4u);
         std::vector<std::string> first(out.begin() + 1, out.begin() + 3);
-        if (!c16) std::sort(first.begin(), first.end());
+        if (!target::sorted_wildcards) std::sort(first.begin(), first.end());
         EXPECT_EQ(first, (std::vector<std::string>{"a?", "ab"}));
         EXPECT_EQ(out[3], "ab");
     }

@@ -1,0 +1,21 @@
+// index.h - the index over the top-level tests of the magic table, which `main` builds
+// once the table is loaded and `softmagic` then walks through.
+#pragma once
+#include "file.h"
+
+namespace file {
+
+// Files the top-level tests of the table as it is now. Another table (another array
+// or count) is not indexed: `first_indexed` then declines. A table changed in place
+// must be indexed again.
+void index_table();
+// Forgets the index.
+void drop_index();
+
+// The first top-level entry of the table for which `holds(entry, walk)` is true, on
+// the `size` bytes at `buf`; `nmagic` when none is; -1 when the index does not belong
+// to the table.
+tint first_indexed(const unsigned char* buf, long long size, bool (*holds)(tint, const void*),
+                   const void* walk);
+
+}  // namespace file
