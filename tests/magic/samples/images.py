@@ -306,3 +306,9 @@ SAMPLES += [
     Sample("images-pfm-gray.pfm", b"Pf\n16 16\n-1\n" + bytes(24), "Portable float map image data, grayscale"),
     Sample("images-xpm2.xpm", b"! XPM2\n16 16 2 1\n  c None\n. c #000000\n", "X pixmap image text, version 2"),
 ]
+
+SAMPLES += [
+    Sample("images-vbr.vbr", b"GIMP-VBR\n1.0\nGalaxy\n10.0\n", "GIMP parametric brush text"),
+    Sample("images-jasc.pal", b"JASC-PAL\r\n0100\r\n256\r\n0 0 0\r\n", "Paint Shop Pro palette text"),
+    Sample("images-jasc-lf.pal", b"JASC-PAL\n0100\n16\n", "Paint Shop Pro palette text"),
+]
