@@ -222,3 +222,10 @@ SAMPLES += [
     Sample("documents-chm2.chm", b"ITSF" + le32(2) + le32(0x58) + le32(1) + bytes(16),
            "Microsoft Compiled HTML Help (CHM), version 2"),
 ]
+
+SAMPLES += [
+    Sample("documents-sylk-starcalc.slk", b"ID;PSCALC3\nC;X1;Y1;K1\nE\n", "SYLK spreadsheet text"),
+    Sample("documents-sylk-calc.slk", b"ID;PCALCOOO32\r\nE\r\n", "SYLK spreadsheet text"),
+    # a semicolon-separated table with an ID column is no SYLK file
+    Sample("documents-csv-id.csv", b"ID;Price;Name\n1;2;a\n", "ascii text"),
+]
