@@ -244,9 +244,10 @@ add("mht", b'MIME-Version: 1.0\r\nContent-Type: multipart/related; boundary="b"\
     "MIME entity text, web archive (MHTML)")
 add("mht-lf", b'MIME-Version: 1.0\nContent-Type: multipart/related; boundary="b"\n',
     "MIME entity text, web archive (MHTML)")
-for name, head in [("newsgroups", "Newsgroups: comp.lang.c"), ("path", "Path: news!not-for-mail"),
-                   ("xref", "Xref: news comp.lang.c:1"), ("relay", "Relay-Version: B 2.10")]:
+for name, head in [("newsgroups", "Newsgroups: comp.lang.c"), ("xref", "Xref: news comp.lang.c:1"),
+                   ("relay", "Relay-Version: B 2.10")]:
     add("news-" + name, (head + "\nSubject: x\n\nhi\n").encode(), "Usenet news text")
+add("news-path", b"Path: news!not-for-mail\nSubject: x\n\nhi\n", "news text")
 
 add("reg4", b'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Test]\n"A"="B"\n',
     "Windows Registry text, REGEDIT4")
