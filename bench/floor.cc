@@ -1,15 +1,19 @@
-// floor - the least any classifier of first blocks does per file, as a yardstick for
+// floor - the least a classifier of first blocks does per file, as a yardstick for
 // whole runs of `file`: for each name read from standard input (one per line), one
 // status query, one open, one read of 5120 bytes, one close and one setting of the
-// times, through the same platform calls the program makes. It prints the name and a
-// newline per file, through the same fully buffered standard output the program uses,
-// and nothing else, so that the two runs differ only by the classifying itself.
+// times back (as classifiers that restore the times do), through the platform calls
+// the program makes. With --no-times it sets no time. It prints the name and a newline
+// per file, through the same fully buffered standard output the program uses, and
+// nothing else, so that the runs differ only by the classifying itself.
+//
+//     floor [--no-times] < LIST
 #include <cstdio>
 #include <cstring>
 
 #include "platform.h"
 
-int main() {
+int main(int argc, char** argv) {
+    const bool set_times = !(argc > 1 && std::strcmp(argv[1], "--no-times") == 0);
     // The program's own settings: names read through a large buffer, output fully
     // buffered when it is not a terminal.
     static char in[1 << 16], out[1 << 16];
@@ -29,7 +33,7 @@ int main() {
             if (n >= 0) buf[n] = '\0';
             file::close_handle(fd);
         }
-        file::set_times(name, st);
+        if (set_times) file::set_times(name, st);
         std::fputs(name, stdout);
         std::putchar('\n');
     }

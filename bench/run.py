@@ -1,25 +1,29 @@
 #!/usr/bin/env python3
-"""Whole runs of `file` measured against the floor program, side by side.
+"""Whole processes of `file` measured against the least they could cost, side by side.
 
-The floor (build/bench/floor) does for each name read from standard input what any
-classifier of first blocks must do: one status query, one open, one read of 5120
-bytes, one close, one setting of the times. Every figure here is a ratio or a
-difference of runs made in the same session, alternately, after a warm-up, so that
-the machine's speed and its other load cancel out as far as they can; times are
-medians of several rounds.
+Yardsticks: `cat` of the same file for a run over one file, and for runs over many
+files the floor (build/bench/floor), which does for each name read from standard input
+what a classifier of first blocks must: one status query, one open, one read of 5120
+bytes, one close, and (unless --no-times) one setting of the times back. Every figure
+is a ratio or a difference of runs made in the same session, alternately, after a
+warm-up, so that the machine's speed and its other load cancel out as far as they
+can; times are medians.
 
 Sections (all by default; --only picks some):
-  whole    `file -m MAGIC -f LIST` and the floor over the same list: ratio of medians
-  memory   peak resident memory of both over 1, a tenth of and all the files
-  syscalls system calls per file of both (strace -c), start-up taken out
-  onefile  one file named on the command line against the floor's one-file run,
-           start-up and loading the database included
-  sweep    synthetic databases of 100 to 10,000 top-level groups: cost per file
-           at each size
-  parallel the list in two halves, two processes at once, against one process
+  onefile   one small file named on the command line against `cat` of it: the median
+            of the ratios of alternate runs, and the page faults of one run
+  whole     `file -m MAGIC -f LIST` against the floor, with and without setting times
+  memory    peak resident memory over 1, a tenth of and all the files
+  syscalls  system calls per file (strace -c), start-up taken out
+  platforms the one-file run of every build against `cat`, the 16-bit builds with the
+            part of the database that fits their table, and with --before the same
+            for the builds of an earlier revision
+  sweep     synthetic databases of 100 to 10,000 top-level groups: cost per file
+  parallel  the list in two halves, two processes at once, against one process
 
-The list holds regular files of /usr/bin, /usr/lib and /usr/share (or --roots), an
-even sample of them in name order, so that two runs with the same options use the
+At the end one table holds every figure with its target; --check fails when one is
+missed. The list holds regular files of /usr/bin, /usr/lib and /usr/share (or --roots),
+an even sample of them in name order, so that two runs with the same options use the
 same files.
 """
 import argparse
@@ -73,13 +77,14 @@ def write_list(path, names):
 # ---- Running a program -----------------------------------------------------------------
 
 class Run:
-    def __init__(self, wall, cpu, status):
-        self.wall, self.cpu, self.status = wall, cpu, status
+    def __init__(self, wall, cpu, status, faults):
+        self.wall, self.cpu, self.status, self.faults = wall, cpu, status, faults
 
 
 def run(argv, stdin_path=os.devnull, stdout_path=os.devnull):
     """Runs `argv` with standard input and output redirected; its wall time, its CPU
-    time (user and system, from the kernel's account of the child) and exit status."""
+    time (user and system, from the kernel's account of the child), exit status and
+    minor page faults."""
     fin = os.open(stdin_path, os.O_RDONLY)
     fout = os.open(stdout_path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)
     try:
@@ -91,7 +96,7 @@ def run(argv, stdin_path=os.devnull, stdout_path=os.devnull):
     finally:
         os.close(fin)
         os.close(fout)
-    return Run(wall, usage.ru_utime + usage.ru_stime, os.waitstatus_to_exitcode(status))
+    return Run(wall, usage.ru_utime + usage.ru_stime, os.waitstatus_to_exitcode(status), usage.ru_minflt)
 
 
 def peak_kib(argv, stdin_path=os.devnull):
@@ -198,25 +203,25 @@ def synthetic_database(groups, seed=1):
 
 # ---- Sections --------------------------------------------------------------------------
 
-def section_whole(args, tools, lists, results):
-    print(f"== whole run: {len(lists['all'][1])} files, {args.rounds} rounds, medians")
+def section_whole(args, tools, lists, table):
+    n = len(lists["all"][1])
+    print(f"== whole run: {n} files, {args.rounds} rounds, medians")
     runs = alternate({
         "file": ([tools["file"], "-m", tools["magic"], "-f", lists["all"][0]], os.devnull),
         "floor": ([tools["floor"]], lists["all"][0]),
+        "floor without times": ([tools["floor"], "--no-times"], lists["all"][0]),
     }, args.rounds)
-    f_wall = median(r.wall for r in runs["file"])
-    l_wall = median(r.wall for r in runs["floor"])
-    f_cpu = median(r.cpu for r in runs["file"])
-    l_cpu = median(r.cpu for r in runs["floor"])
-    n = len(lists["all"][1])
-    print(f"   file  {ms(f_wall):>12} wall {ms(f_cpu):>12} cpu   {us(f_wall / n)} per file")
-    print(f"   floor {ms(l_wall):>12} wall {ms(l_cpu):>12} cpu   {us(l_wall / n)} per file")
-    ratio = f_wall / l_wall
-    print(f"   ratio of medians (wall): {ratio:.3f}   (cpu: {f_cpu / l_cpu:.3f})   target <= 1.3")
-    results["whole"] = ratio <= 1.3
+    walls = {name: median(r.wall for r in rs) for name, rs in runs.items()}
+    for name, rs in runs.items():
+        print(f"   {name:<20} {ms(walls[name]):>12} wall {ms(median(r.cpu for r in rs)):>12} cpu"
+              f"   {us(walls[name] / n)} per file")
+    ratio = walls["file"] / walls["floor"]
+    bare = walls["file"] / walls["floor without times"]
+    table.append((f"run over {n} files, against the floor", f"{ratio:.3f}", "at most 1.0", ratio <= 1.0))
+    table.append(("the same, against the floor that sets no times", f"{bare:.3f}", "reported", None))
 
 
-def section_memory(args, tools, lists, results):
+def section_memory(args, tools, lists, table):
     if not os.path.exists("/usr/bin/time"):
         print("== peak memory: /usr/bin/time is missing (Debian package time); skipped")
         return
@@ -225,24 +230,23 @@ def section_memory(args, tools, lists, results):
     for key in ("one", "tenth", "all"):
         path, names = lists[key]
         f = peak_kib([tools["file"], "-m", tools["magic"], "-f", path])
-        l = peak_kib([tools["floor"]], path)
-        rows.append((len(names), f, l))
-        print(f"   {len(names):>7} files   file {f:>7}   floor {l:>7}")
+        rows.append((len(names), f))
+        print(f"   {len(names):>7} files   file {f:>7}")
+    peak = max(kib for _, kib in rows)
     growth = rows[-1][1] - rows[0][1]
-    floor_growth = rows[-1][2] - rows[0][2]
     # The fixed buffers (64 KiB each for the list and the output) fill as they are
     # used; beyond them nothing may grow with the files.
-    print(f"   growth from 1 to {rows[-1][0]} files: file {growth} KiB, floor {floor_growth} KiB"
-          "   target: flat (under 256 KiB)")
-    results["memory"] = growth < 256
+    figures = " / ".join(f"{kib:,}" for _, kib in rows)
+    table.append((f"peak memory over {' / '.join(f'{n:,}' for n, _ in rows)} files (KiB)", figures,
+                  "at most 4,096, flat", peak <= 4096 and growth < 256))
 
 
 # The calls every file costs; the others (reading the name list, writing the output)
 # come once per block of many files.
-PER_FILE = ("newfstatat", "stat", "openat", "open", "read", "close", "utimensat")
+PER_FILE = ("newfstatat", "stat", "openat", "open", "read", "close")
 
 
-def section_syscalls(args, tools, lists, results, work):
+def section_syscalls(args, tools, lists, table, work):
     if not shutil.which("strace"):
         print("== system calls: strace is missing (Debian package strace); skipped")
         return
@@ -262,29 +266,107 @@ def section_syscalls(args, tools, lists, results, work):
             print(f"   {name:<14} file {f.get(name, 0):8.3f}   floor {l.get(name, 0):8.3f}")
     ft, lt = sum(f.values()), sum(l.values())
     print(f"   {'total':<14} file {ft:8.3f}   floor {lt:8.3f}")
-    # Empty files are never opened, so a few of the five fall below one per file; the
-    # name list and the output take a call per block of many files.
+    # Empty files are never opened, so a few of the four fall below one per file; the
+    # name list and the output take a call per block of many files. No time is set.
     worst = max(f.get(k, 0) for k in PER_FILE)
-    print(f"   target: the floor's five, each at most once per file (most: {worst:.3f}), and under"
-          f" one call more per hundred files (total {ft:.3f})")
-    results["syscalls"] = worst <= 1.01 and ft <= 5.01
+    ok = worst <= 1.01 and ft <= 4.01 and f.get("utimensat", 0) == 0
+    table.append(("system calls per file", f"{ft:.3f} (floor {lt:.3f})",
+                  "status, open, read, close", ok))
 
 
-def section_onefile(args, tools, lists, results):
-    name = lists["one"][1][0]
-    rounds = args.rounds * 15
-    print(f"== one-file run: {os.fsdecode(name)}, {rounds} rounds, medians")
-    runs = alternate({
-        "file": ([tools["file"], "-m", tools["magic"], name], os.devnull),
-        "floor": ([tools["floor"]], lists["one"][0]),
-    }, rounds)
-    f = median(r.wall for r in runs["file"])
-    l = median(r.wall for r in runs["floor"])
-    print(f"   file {ms(f)}   floor {ms(l)}   ratio {f / l:.3f}   target <= 2")
-    results["onefile"] = f / l <= 2
+def one_small_file(lists):
+    """The smallest file of the list with data: what a script hands the program."""
+    sizes = [(os.stat(n).st_size, n) for n in lists["all"][1][:2000]]
+    return min((s, n) for s, n in sizes if s > 0)[1]
 
 
-def section_sweep(args, tools, lists, results, work):
+def against_cat(argv, name, rounds):
+    """Runs `argv` and `cat name` alternately; the median of the ratios of their wall
+    times, the two medians, and the median page faults of `argv`."""
+    ratios, walls, cats, faults = [], [], [], []
+    cat = [shutil.which("cat"), name]
+    for i in range(rounds):
+        pair = [(argv, walls), (cat, cats)]
+        if i % 2:
+            pair.reverse()  # neither always runs right after the other
+        for command, into in pair:
+            r = run(command)
+            if r.status != 0:
+                sys.exit(f"{' '.join(map(str, command))} ended with status {r.status}")
+            into.append(r.wall)
+            if command is argv:
+                faults.append(r.faults)
+        ratios.append(walls[-1] / cats[-1])
+    return median(ratios), median(walls), median(cats), median(faults)
+
+
+def section_onefile(args, tools, lists, table):
+    name = one_small_file(lists)
+    print(f"== one-file run: {os.fsdecode(name)}, {args.onefile_rounds} alternate rounds with cat, medians")
+    ratio, wall, cat, faults = against_cat([tools["file"], "-m", tools["magic"], name], name, args.onefile_rounds)
+    print(f"   file {ms(wall)}   cat {ms(cat)}   median of the ratios {ratio:.3f}   page faults {faults:.0f}")
+    table.append(("one small file, against cat of it", f"{ratio:.3f} ({ms(wall)}, cat {ms(cat)})",
+                  "at most 1.3", ratio <= 1.3))
+    table.append(("page faults of that run", f"{faults:.0f}", "reported", None))
+
+
+def fitting_database(magic, room, work):
+    """The whole groups of `magic` that fit a table of `room` records."""
+    text = magic.read_bytes().decode("latin-1")
+    kept, records, group = [], 0, []
+    for line in text.split("\n") + ["end"]:
+        if line and not line.startswith(("#", ">")):
+            count = sum(1 for g in group if g and not g.startswith("#"))
+            if records + count > room:
+                break
+            kept += group
+            records += count
+            group = []
+        group.append(line)
+    db = work / f"database-{room}"
+    db.write_text("\n".join(kept) + "\n", encoding="latin-1")
+    return db
+
+
+WINE = "/usr/lib/wine/wine64"
+
+
+def section_platforms(args, tools, lists, table, work):
+    """Every build's one-file run against cat; the 16-bit builds hold 1087 records."""
+    name = one_small_file(lists)
+    small = fitting_database(tools["magic"], 1087, work)
+    builds = [("file", tools["magic"]), ("file-os2-32", tools["magic"]), ("file-dos", small),
+              ("file-os2-16", small)]
+    rounds = max(15, args.onefile_rounds // 5)
+    print(f"== the builds' one-file runs against cat: {os.fsdecode(name)}, {rounds} rounds, medians")
+    dirs = [("", tools["build"])] + ([("before", pathlib.Path(args.before).resolve())] if args.before else [])
+    for program, db in builds:
+        figures = {}
+        for label, d in dirs:
+            binary = d / program
+            if not binary.exists():
+                continue
+            ratio, wall, cat, _ = against_cat([binary, "-m", db, name], name, rounds)
+            figures[label] = (ratio, wall)
+            print(f"   {label or 'now':<7} {program:<12} {ms(wall):>10}   against cat {ratio:.3f}")
+        if "" in figures:
+            text = f"{figures[''][0]:.3f} ({ms(figures[''][1])})"
+            ok = None
+            if "before" in figures:
+                text += f", before {figures['before'][0]:.3f}"
+                ok = figures[""][0] <= figures["before"][0] * 1.05
+            table.append((f"{program}, one file, against cat", text,
+                          "no slower than before" if ok is not None else "reported", ok))
+    exe = tools["build"].parent / "build-win32" / "file.exe"
+    if exe.exists() and os.path.exists(WINE):
+        env_argv = [WINE, exe, "-m", tools["magic"], name]
+        os.environ["WINEDEBUG"] = "-all"
+        r = [run(env_argv).wall for _ in range(max(5, rounds // 3))]
+        print(f"   now     file.exe     {ms(median(r)):>10}   under wine64")
+        table.append(("file.exe, one file, under wine64", ms(median(r)), "reported", None))
+
+
+def section_sweep(args, tools, lists, table, work):
     sizes = [int(s) for s in args.sweep.split(",")]
     path, names = lists["all"]
     one, _ = lists["one"]
@@ -307,8 +389,9 @@ def section_sweep(args, tools, lists, results, work):
               f"(floor {us(floor / len(names))}; a run over one file {ms(single)})")
     base = costs[sizes[0]]
     top = costs[sizes[-1]]
-    print(f"   {sizes[-1]} groups against {sizes[0]}: {top / base:.3f}   target <= 1.5")
-    results["sweep"] = top / base <= 1.5
+    print(f"   {sizes[-1]} groups against {sizes[0]}: {top / base:.3f}")
+    table.append((f"cost per file, {sizes[-1]:,} groups against {sizes[0]}", f"{top / base:.3f}",
+                  "at most 1.5", top / base <= 1.5))
 
 
 def run_together(commands):
@@ -331,7 +414,7 @@ def run_together(commands):
     return wall
 
 
-def section_parallel(args, tools, lists, results, work):
+def section_parallel(args, tools, lists, table, work):
     """The list cut in two halves, classified by two processes at once, against one
     process over the whole list."""
     path, names = lists["all"]
@@ -351,6 +434,7 @@ def section_parallel(args, tools, lists, results, work):
     w1, w2 = median(walls["one"]), median(walls["two"])
     print(f"   one process {ms(w1)}   two processes {ms(w2)}   speed-up {w1 / w2:.2f}"
           f" on {os.cpu_count()} cores (load average before: {load:.2f})")
+    table.append(("two processes over two halves, speed-up", f"{w1 / w2:.2f}", "reported", None))
     # What the machine offers now: a loop that only computes, two copies at once
     # against one. On two idle cores both take as long; on a busy machine longer.
     burn = [sys.executable, "-c", "sum(range(10**7))"]
@@ -360,17 +444,28 @@ def section_parallel(args, tools, lists, results, work):
           " as long as one (1.00 on two free cores)")
 
 
+def print_table(table):
+    width = max(len(r[0]) for r in table)
+    vwidth = max(len(r[1]) for r in table)
+    print(f"\n{'figure':<{width}}  {'measured':<{vwidth}}  target")
+    for figure, value, target, ok in table:
+        mark = "" if ok is None else ("  met" if ok else "  MISSED")
+        print(f"{figure:<{width}}  {value:<{vwidth}}  {target}{mark}")
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--build", default=str(ROOT / "build"), help="build directory (default: build)")
     p.add_argument("--magic", help="database (default: BUILD/magic)")
     p.add_argument("--program", help="the program to measure (default: BUILD/file), such as an earlier"
                                      " build that bench/compare.py made")
+    p.add_argument("--before", help="build directory of an earlier revision, for the platforms section")
     p.add_argument("--files", type=int, default=10000, help="files in the list (default 10000)")
     p.add_argument("--roots", default="/usr/bin,/usr/lib,/usr/share", help="where the files come from")
     p.add_argument("--rounds", type=int, default=7, help="rounds of each measurement (default 7)")
+    p.add_argument("--onefile-rounds", type=int, default=150, help="rounds of the one-file run (default 150)")
     p.add_argument("--sweep", default="100,300,1000,3000,10000", help="database sizes in groups")
-    p.add_argument("--only", help="comma-separated sections: whole,memory,syscalls,onefile,sweep,parallel")
+    p.add_argument("--only", help="comma-separated sections: onefile,whole,memory,syscalls,platforms,sweep,parallel")
     p.add_argument("--work", help="scratch directory (default: BUILD/bench-work)")
     p.add_argument("--list", help="use this name list instead of collecting one")
     p.add_argument("--check", action="store_true", help="exit with 1 when a target is missed")
@@ -379,7 +474,7 @@ def main():
                         " tree, one round, small databases; no targets")
     args = p.parse_args()
     if args.smoke:
-        args.files, args.rounds, args.sweep = 40, 1, "100,300"
+        args.files, args.rounds, args.onefile_rounds, args.sweep = 40, 1, 2, "100,300"
         args.roots = ",".join(str(ROOT / d) for d in ("src", "magic", "tests/readme"))
         args.check = False
 
@@ -389,7 +484,8 @@ def main():
              "magic": pathlib.Path(args.magic).resolve() if args.magic else build / "magic"}
     for t in tools.values():
         if not t.exists():
-            sys.exit(f"{t} is missing: build first (cmake --preset default && cmake --build build)")
+            sys.exit(f"{t} is missing: build first (cmake -S . -B build -DFILE_TESTS=ON && cmake --build build)")
+    tools["build"] = build
     work = pathlib.Path(args.work).resolve() if args.work else build / "bench-work"
     work.mkdir(parents=True, exist_ok=True)
 
@@ -412,31 +508,34 @@ def main():
     run([tools["file"], "-m", tools["magic"], "-f", lists["all"][0]])
     run([tools["floor"]], lists["all"][0])
 
-    sections = ["whole", "memory", "syscalls", "onefile", "sweep"] + ([] if args.smoke else ["parallel"])
+    sections = ["onefile", "whole", "memory", "syscalls", "platforms", "sweep"] + \
+        ([] if args.smoke else ["parallel"])
     if args.only:
         sections = args.only.split(",")
-    results = {}
+    table = []
     for s in sections:
-        if s == "whole":
-            section_whole(args, tools, lists, results)
+        if s == "onefile":
+            section_onefile(args, tools, lists, table)
+        elif s == "whole":
+            section_whole(args, tools, lists, table)
         elif s == "memory":
-            section_memory(args, tools, lists, results)
+            section_memory(args, tools, lists, table)
         elif s == "syscalls":
-            section_syscalls(args, tools, lists, results, work)
-        elif s == "onefile":
-            section_onefile(args, tools, lists, results)
+            section_syscalls(args, tools, lists, table, work)
+        elif s == "platforms":
+            section_platforms(args, tools, lists, table, work)
         elif s == "sweep":
-            section_sweep(args, tools, lists, results, work)
+            section_sweep(args, tools, lists, table, work)
         elif s == "parallel":
-            section_parallel(args, tools, lists, results, work)
+            section_parallel(args, tools, lists, table, work)
         else:
             sys.exit(f"unknown section {s}")
+    if table:
+        print_table(table)
     if args.smoke:
         print("targets: not judged in a smoke run")
         return
-    if results:
-        print("targets: " + ", ".join(f"{k} {'met' if v else 'MISSED'}" for k, v in results.items()))
-    if args.check and not all(results.values()):
+    if args.check and any(ok is False for *_, ok in table):
         sys.exit(1)
 
 

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "image.h"
 #include "index.h"
 
 namespace file {
@@ -62,12 +63,44 @@ static int failed(tint check, const char* message, const char* name = "") {
     return -1;
 }
 
+const magic_image* builtin_image = nullptr;
+
+static bool holds_image(std::FILE* f, const magic_image* image);
+
 int apprentice(const char* filename, tint check) {
     std::FILE* f = std::fopen(filename, "r");
     if (!f) return failed(check, "can't read magic file ", filename);
-    int result = apprentice_stream(f, filename, check);
+    std::setvbuf(f, nullptr, _IONBF, 0);  // the reads go straight into the loader's room
+    int result = 0;
+    if (!check && holds_image(f, builtin_image)) {
+        magic = builtin_image->table;
+        nmagic = builtin_image->count;
+    } else {
+        result = apprentice_stream(f, filename, check);
+    }
     std::fclose(f);
     return result;
+}
+
+// Whether the open magic file holds the text of `image`, read block by block and
+// compared as it comes, so that it costs no more memory than a block. When it does
+// not, the stream is back at its start.
+static bool holds_image(std::FILE* f, const magic_image* image) {
+    file_status st;
+    if (!image || !status_of_stream(f, st) || st.size != static_cast<std::int64_t>(image->text.size()))
+        return false;
+    static char block[1 << 15];
+    std::string_view rest = image->text;
+    bool same = true;
+    while (same) {
+        std::size_t got = std::fread(block, 1, sizeof block, f);
+        if (got == 0) break;
+        same = got <= rest.size() && rest.substr(0, got) == std::string_view(block, got);
+        rest.remove_prefix(std::min(got, rest.size()));
+    }
+    if (same && rest.empty() && !std::ferror(f)) return true;
+    std::rewind(f);
+    return false;
 }
 
 // The whole file, as the platform reads text, with a NUL after it; its length goes to
@@ -77,7 +110,6 @@ int apprentice(const char* filename, tint check) {
 // fails (a directory, say, or a disk error part-way): a table cut short must not pass
 // for the whole database. Memory that runs out throws.
 static std::unique_ptr<char[]> read_all(std::FILE* f, std::size_t& length) {
-    std::setvbuf(f, nullptr, _IONBF, 0);
     file_status st;
     std::size_t room = status_of_stream(f, st) && st.size > 0 ? static_cast<std::size_t>(st.size) : 1 << 16;
     std::unique_ptr<char[]> all;

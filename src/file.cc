@@ -515,7 +515,8 @@ int main(int argc, char** argv) {
     locate_magic(argv[0]);
     int loaded = apprentice(magicfile, check);
     if (check) finish(loaded);
-    index_table();
+    // The index pays for itself from the second file on; one file walks the table.
+    if (!namelists.empty() || argc - optind > 1) index_table();
 
     // Name lists are classified once the table is loaded, so that it describes them.
     for (const char* list : namelists) unwrap(list);

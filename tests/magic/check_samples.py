@@ -6,7 +6,10 @@ them (tests/magic/samples/*.py, each a list SAMPLES of Sample). This check
 
 1. loads the database with -c and requires that no line draws a warning;
 2. classifies every sample with the whole database and compares the description;
-3. classifies every sample with each top-level group alone, and requires that each
+3. classifies every sample again with a copy of the database that is not its text
+   byte for byte, which the program parses rather than take from an image it holds,
+   and requires the same lines;
+4. classifies every sample with each top-level group alone, and requires that each
    group is reached by some sample: that group alone describes the sample otherwise
    than an empty database does, and exactly as the whole database does (so no earlier
    group hides it).
@@ -89,6 +92,15 @@ def main():
         for s, got in zip(samples, full):
             if got != s.desc:
                 problems.append("%s (%s):\n    want %r\n    got  %r" % (s.name, s.origin, s.desc, got))
+
+        # The program may hold an image of the database the build made; a copy with a
+        # comment more is not that text, so it is parsed, and must answer the same.
+        (work / "parsed.db").write_bytes(magic.read_bytes() + b"# not the built-in text\n")
+        parsed = classify(program, work / "parsed.db", names, work)
+        for s, a, b in zip(samples, full, parsed):
+            if a != b:
+                problems.append("%s: the database as built in and as parsed differ:\n    %r\n    %r"
+                                % (s.name, a, b))
 
         (work / "empty.db").write_bytes(b"")
         empty = classify(program, work / "empty.db", names, work)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "apprentice.h"
+#include "image.h"
 #include "records.h"
 
 using namespace file;
@@ -392,6 +393,34 @@ TEST(Apprentice, ReadErrorPartWayIsAnError) {
                 "^file: can't read magic file db\n$");
     std::fclose(f);
     progname = saved;
+}
+
+// A magic file that holds the text of the built-in image byte for byte takes the
+// image's table; one that differs anywhere, also at its last byte or in its length, is
+// parsed, and so is every file in check mode, which lists what it reads.
+TEST(Apprentice, BuiltInImage) {
+    const std::string text = "0 string AB from the text\n";
+    magic_entry table[] = {records::text(0, 0, "AB", '=', "from the image")};
+    magic_image image{text, table, 1};
+    builtin_image = &image;
+    struct row {
+        std::string file;
+        tint check;
+        bool image;
+    } rows[] = {
+        {text, 0, true},
+        {"0 string AB from the tex!\n", 0, false},
+        {text + "\n", 0, false},
+        {text.substr(0, text.size() - 1), 0, false},
+        {text, 1, false},
+    };
+    for (const row& r : rows) {
+        load(r.file, r.check);
+        ASSERT_EQ(nmagic, 1) << r.file;
+        EXPECT_EQ(magic == table, r.image) << r.file;
+        EXPECT_STREQ(magic[0].desc, r.image ? "from the image" : r.file.substr(12, 13).c_str()) << r.file;
+    }
+    builtin_image = nullptr;
 }
 
 TEST(Apprentice, LongLinesAreReadInPieces) {
