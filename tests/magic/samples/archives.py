@@ -101,6 +101,11 @@ SAMPLES = [
     Sample("archives-ooxml.docx", zip_archive(b"[Content_Types].xml", b"\x8d" * 30, method=8, flags=6),
            "Microsoft OOXML"),
     Sample("archives-docprops.xlsx", zip_archive(b"docProps/", version=10), "Microsoft OOXML"),
+    Sample("archives-rels.docx", zip_archive(b"_rels/.rels", b"<Relationships/>"), "Microsoft OOXML"),
+    Sample("archives-customxml.xlsx", zip_archive(b"customXml/item1.xml", b"<b:Sources/>"),
+           "Microsoft OOXML"),
+    Sample("archives-zip-rels-like.zip", zip_archive(b"_relsx.txt", b"x"), "Zip archive data"),
+    Sample("archives-zip-custard.zip", zip_archive(b"custard.txt", b"x"), "Zip archive data"),
     Sample("archives-word.docx", zip_archive(b"word/numbering.xml", flags=8, method=8),
            "Microsoft Word 2007+"),
     Sample("archives-excel.xlsx", zip_archive(b"xl/drawings/drawing1.xml", flags=8, method=8),
@@ -114,6 +119,16 @@ SAMPLES = [
     # Java, Android, browser add-ons, Apple
     Sample("archives-jar.jar", zip_archive(b"META-INF/", version=10), "Java archive data (JAR)"),
     Sample("archives-jar-manifest.jar", zip_archive(b"META-INF/MANIFEST.MF", b"Manifest-Version: 1.0\r\n"),
+           "Java archive data (JAR)"),
+    # META-INF/ first, but not a Java archive: an EPUB or OpenDocument file
+    # whose mimetype entry is missing or comes later
+    Sample("archives-epub-container.epub", zip_archive(b"META-INF/container.xml", b"<container/>"),
+           "EPUB document"),
+    Sample("archives-odf-manifest.odt", zip_archive(b"META-INF/manifest.xml", b"<manifest:manifest/>"),
+           "OpenDocument or OpenOffice.org document"),
+    Sample("archives-jar-contents.jar", zip_archive(b"META-INF/contents.txt", b"x"),
+           "Java archive data (JAR)"),
+    Sample("archives-jar-maniac.jar", zip_archive(b"META-INF/maniac.txt", b"x"),
            "Java archive data (JAR)"),
     Sample("archives-war.war", zip_archive(b"WEB-INF/web.xml", b"<web-app/>"), "Java web archive (WAR)"),
     Sample("archives-spring.jar", zip_archive(b"BOOT-INF/", version=10), "Java archive data (JAR)"),
