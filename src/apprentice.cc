@@ -136,6 +136,8 @@ static std::unique_ptr<char[]> read_all(std::FILE* f, std::size_t& length) {
 static constexpr std::size_t bytes_per_record = 32;
 
 int apprentice_stream(std::FILE* f, const char* filename, tint check) {
+    // A table of an earlier load points into the text that this one replaces.
+    apprentice_reset();
     std::size_t length = 0;
     try {
         text = read_all(f, length);
@@ -143,7 +145,7 @@ int apprentice_stream(std::FILE* f, const char* filename, tint check) {
         if constexpr (target::table_limit > 0)
             table.reserve(room16);
         else
-            table.reserve(table.size() + length / bytes_per_record + 1);
+            table.reserve(length / bytes_per_record + 1);
     } catch (const std::bad_alloc&) {
         return failed(check, "Out of memory.");
     }
@@ -161,8 +163,8 @@ int apprentice_stream(std::FILE* f, const char* filename, tint check) {
     for (std::size_t at = 0; at < length; ++lineno) {
         char* line = text.get() + at;
         std::size_t piece = std::min(length - at, line_max);
-        if (const void* newline = std::memchr(line, '\n', piece))
-            piece = static_cast<std::size_t>(static_cast<char*>(const_cast<void*>(newline)) - line) + 1;
+        if (char* newline = static_cast<char*>(std::memchr(line, '\n', piece)))
+            piece = static_cast<std::size_t>(newline - line) + 1;
         at += piece;
         // A NUL byte ends the line early.
         const void* nul = std::memchr(line, '\0', piece);

@@ -8,7 +8,7 @@
 
 namespace file {
 
-// What `apprentice` does once the magic file is open: reads `f` to its end into the
+// What `apprentice` does once the magic file is open: reads `f` to its end into a new
 // table. The stream is left open; `filename` names it in messages.
 int apprentice_stream(std::FILE* f, const char* filename, tint check);
 
