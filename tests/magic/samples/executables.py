@@ -211,6 +211,8 @@ SAMPLES = [
     Sample("executables-art-old", pad(b"art\n074\0" + le32(0x70000000), 64), "Android ART image, version 074"),
     Sample("executables-art-text", b"art\ncraft\n", "ascii text"),
     Sample("executables-dex-text", b"dex\nindex\n", "ascii text"),
+    # "MZ" then text is no DOS header: the size of its last page would exceed 511
+    Sample("executables-mz-text", b"MZ records\n", "ascii text"),
     Sample("executables-luajit1", pad(b"\x1bLJ\x01\x00", 16), "LuaJIT bytecode, version 1"),
     Sample("executables-jmp", pad(b"\xff\xff\0\0\x07\0\0\0\x04\0\0\0\x01\0\x01\0", 64), "JMP data table"),
 ]

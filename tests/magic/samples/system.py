@@ -43,6 +43,18 @@ SAMPLES = [
            "Linux kernel x86 boot executable, zImage"),
     Sample("system-arm64-image", at(128, (0, b"\x1f\x20\x03\xd5"), (0x18, le32(0xa)), (0x38, b"ARMd")),
            "Linux kernel ARM64 boot executable Image, little-endian"),
+    # arm64 and RISC-V kernels with an EFI stub: the first instruction reads "MZ"
+    Sample("system-arm64-efi-image",
+           at(128, (0, b"MZ\x40\xfa"), (0x18, le32(0xa)), (0x38, b"ARMd"), (0x3c, le32(0x40)), (0x40, b"PE\0\0")),
+           "Linux kernel ARM64 boot executable Image, with EFI stub"),
+    Sample("system-riscv-efi-image",
+           at(128, (0, b"MZo\x10"), (0x30, b"RISCV\0\0\0"), (0x38, b"RSC\x05"), (0x3c, le32(0x40)), (0x40, b"PE\0\0")),
+           "Linux kernel RISC-V boot executable Image, with EFI stub"),
+    # x86 kernels before 6.x jump right after "MZ", which no DOS header does
+    Sample("system-bzimage-old-efi",
+           at(1024, (0, b"MZ\xea\x07\x00\xc0"), (0x3c, le32(0x82)), (0x82, b"PE\0\0"), (0x1fe, b"\x55\xaa"),
+              (0x202, b"HdrS\x0d\x02"), (0x211, b"\x01")),
+           "Linux kernel x86 boot executable, bzImage"),
     Sample("system-riscv-image", at(128, (0x30, b"RISCV\0\0\0"), (0x38, b"RSC\x05")),
            "Linux kernel RISC-V boot executable Image"),
     Sample("system-arm-zimage", at(128, (0x24, le32(0x016f2818) + le32(0) + le32(0x3000) + le32(0x04030201))),
