@@ -282,6 +282,9 @@ SAMPLES = [
            "zlib compressed data, best compression"),
     Sample("archives-zlib-none.zz", b"\x78\x01\x01\x05\x00\xfa\xffhello\x06\x2c\x02\x15",
            "zlib compressed data, no compression"),
+    # git's loose objects: zlib at level 1, the first block compressed
+    Sample("archives-zlib-git-object", bytes.fromhex("78012b294a4d55306000000a2c0201"),
+           "zlib compressed data, fastest compression"),
     Sample("archives-lzma.lzma", b"\x5d\x00\x00\x80\x00" + b"\xff" * 8 + bytes(8), "LZMA compressed data, streamed"),
     Sample("archives-lzma-sized.lzma", b"\x5d\x00\x00\x10\x00" + le32(1000) + le32(0) + bytes(8),
            "LZMA compressed data, 1000 bytes"),
@@ -291,4 +294,22 @@ SAMPLES = [
     Sample("archives-arc.arc", b"filedesc://IA-001102.arc 0.0.0.0 19960923142103 text/plain 76\n"
            b"1 0 Alexa Internet\nURL IP-address Archive-date Content-type Archive-length\n\n",
            "Internet Archive ARC file"),
+]
+
+# Every method of LHa and LArc, and every dictionary size of LZMA, is a group
+# of its own; the samples above show the details, these reach each group.
+SAMPLES += [
+    Sample("archives-lha-%s.lzh" % m, b"\x22\x10-" + m.encode() + b"-" + bytes(13) + b"\x01" + bytes(16),
+           "LHa archive data, method %s, header level 1" % m)
+    for m in ("lh0", "lh1", "lh4", "lh6", "lh7")
+] + [
+    Sample("archives-larc-%s.lzs" % m, b"\x1c\xa2-" + m.encode() + b"-" + bytes(30), "LArc archive data, method %s" % m)
+    for m in ("lzs", "lz4")
+] + [
+    Sample("archives-lzma-dict-%x.lzma" % size, b"\x5d" + le32(size) + b"\xff" * 8 + bytes(8),
+           "LZMA compressed data, streamed")
+    for size in (1 << 16, 1 << 18, 1 << 21, 1 << 22, 1 << 24, 1 << 25, 1 << 26)
+] + [
+    # a little-endian count of 93 starts with the same three bytes
+    Sample("archives-lzma-count.bin", le32(93) + le32(0xC350) + bytes(24), "data"),
 ]
