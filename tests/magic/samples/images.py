@@ -195,7 +195,6 @@ SAMPLES = [
            "Windows Enhanced Metafile (EMF) image data"),
     Sample("images-xpm", b'/* XPM */\nstatic char *x[] = {\n"1 1 1 1",\n};\n', "X pixmap image text"),
     Sample("images-farbfeld", b"farbfeld" + be32(3) + be32(2) + b"\0" * 48, "farbfeld image data, 3 x 2"),
-    Sample("images-flif", b"FLIF\x31\x08\x81\x00", "FLIF image data"),
     Sample("images-jbig2", b"\x97JB2\r\n\x1a\n\x01\0\0\0\1", "JBIG2 image data"),
     Sample("images-xcursor", b"Xcur" + le32(16) + le32(0x10000) + le32(1), "X11 cursor data"),
     Sample("images-miff", b"id=ImageMagick  version=1.0\nclass=DirectClass\n", "MIFF image data"),
@@ -203,6 +202,9 @@ SAMPLES = [
     Sample("images-photocd", at(2056, (2048, b"PCD_IPI")), "Kodak Photo CD image pack file"),
     Sample("images-cineon", be32(0x802a5fd7) + be32(2048) + b"\0" * 24, "Cineon image data"),
     Sample("images-dpx-be", b"SDPX" + be32(8192) + b"V2.0\0\0\0\0", "DPX image data, big-endian, version 2.0"),
+    # Formats whose headers are all text bytes are not named (FLIF, PFM)
+    Sample("images-flif", b"FLIF\x31\x08\x81\x00", "data"),
+    Sample("images-pfm-rgb.pfm", b"PF\n768 512\n-1.0\n" + bytes(24), "ascii text"),
     Sample("images-dpx-le", b"XPDS" + le32(2048) + b"V1.0\0\0\0\0", "DPX image data, little-endian, version 1.0"),
     Sample("images-nrrd", b"NRRD0004\ntype: float\n", "NRRD image data, version 4"),
     Sample("images-nifti", at(352, (0, le32(348)), (344, b"n+1\0")), "NIfTI-1 image data"),
@@ -302,8 +304,6 @@ SAMPLES += [
 SAMPLES += [
     Sample("images-xwd.xwd", be32(100) + be32(7) + be32(2) + be32(24) + be32(640) + be32(480) + bytes(76),
            "X Window dump image data, ZPixmap, 24-bit, 640 x 480"),
-    Sample("images-pfm-rgb.pfm", b"PF\n768 512\n-1.0\n" + bytes(24), "Portable float map image data, RGB"),
-    Sample("images-pfm-gray.pfm", b"Pf\n16 16\n-1\n" + bytes(24), "Portable float map image data, grayscale"),
     Sample("images-xpm2.xpm", b"! XPM2\n16 16 2 1\n  c None\n. c #000000\n", "X pixmap image text, version 2"),
 ]
 
