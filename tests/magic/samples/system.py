@@ -351,3 +351,22 @@ SAMPLES += [
     Sample("system-dtbo", pad(be32(0xD7B7AB1E) + be32(4096) + be32(32) + be32(32) + be32(3) + be32(256), 64),
            "Android DTB/DTBO table, 3 entries"),
 ]
+
+# Thumbnail caches of every Windows release, and drawings of every AutoCAD
+# release: a group each, since the version joins the tag in the test.
+SAMPLES += [
+    Sample("system-thumbcache-%s-v%x" % (tag.decode().lower(), v), pad(tag + le32(v) + le32(1), 32), desc)
+    for v in (0x14, 0x1a, 0x1c, 0x1e, 0x1f, 0x20)
+    for tag, desc in ((b"CMMM", "MS Windows thumbnail cache"), (b"IMMM", "MS Windows thumbnail cache index"))
+] + [
+    Sample("system-dwg-ac10%s" % d, pad(b"AC10" + d.encode() + bytes(6), 128),
+           "DWG AutoCAD drawing, %s (AC10%s)" % (name, d))
+    for d, name in (("02", "release 2.5"), ("03", "release 2.6"), ("04", "release 9"), ("06", "release 10"),
+                    ("09", "release 11/12"), ("12", "release 13"), ("15", "AutoCAD 2000"),
+                    ("18", "AutoCAD 2004"), ("21", "AutoCAD 2007"), ("24", "AutoCAD 2010"),
+                    ("27", "AutoCAD 2013"))
+] + [
+    # text with the same first letters is not named
+    Sample("system-dwg-text", b"AC10 adapter, 12 V\n", "ascii text"),
+    Sample("system-creg-text", b"CREG members meet on Monday.\n", "ascii text"),
+]
