@@ -19,6 +19,7 @@ add("ppu-x86-64", pad(b"PPU207" + le16(0xC102) + le16(8) + le16(26) + le32(0x80)
 add("ppu-arm", pad(b"PPU207" + le16(0xC081) + le16(10) + le16(33) + le32(0), 64),
     "Free Pascal compiled unit, format 207, compiler 3.1.1, for ARM")
 add("ppu-text", b"PPU2 is the second picture processing unit.\n", "English text")
+add("gnat-ali", b'V "GNAT Lib v12"\nA -nostdinc\nA -O2\n', "GNAT Ada library information text, version 12")
 
 # Java run-time files.
 add("jmod", pad(b"JM\x01\x00PK\x03\x04\x14\x00\x08\x08\x08\x00", 64), "Java module (jmod), version 1.0")
