@@ -192,3 +192,12 @@ SAMPLES += [
     Sample("databases-pg-replorigin", le32(0x1257DADE) + le32(0x6a00b236),
            "PostgreSQL replication origin checkpoint"),
 ]
+
+SAMPLES += [
+    Sample("databases-idl.sav", b"SR\0\x04\0\0\0\x0a\0\0\x04\x44" + bytes(16), "IDL save file"),
+    Sample("databases-idl-z.sav", b"SR\0\x06\0\0\0\x0a\0\0\0\x4f" + bytes(16), "IDL save file, compressed"),
+    Sample("databases-influx.tsm", b"\x16\xd1\x16\xd1\x01" + bytes(27), "InfluxDB TSM data"),
+    Sample("databases-tokyo.tch", pad(b"ToKyO CaBiNeT\n1.0:911\n", 64), "Tokyo Cabinet database, version 1.0:911"),
+    Sample("databases-datrie.tri", b"\xd9\xfc\xd9\xfc\0\0\0\x01\0\0\0\x10" + bytes(20), "libdatrie trie data"),
+]
+

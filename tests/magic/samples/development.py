@@ -19,6 +19,14 @@ add("ppu-x86-64", pad(b"PPU207" + le16(0xC102) + le16(8) + le16(26) + le32(0x80)
 add("ppu-arm", pad(b"PPU207" + le16(0xC081) + le16(10) + le16(33) + le32(0), 64),
     "Free Pascal compiled unit, format 207, compiler 3.1.1, for ARM")
 add("ppu-text", b"PPU2 is the second picture processing unit.\n", "English text")
+add("ocaml-cmi", b"Caml1999I031" + bytes(20), "OCaml compiled interface (cmi)")
+add("ocaml-cmo", b"Caml1999O031" + bytes(20), "OCaml bytecode object (cmo)")
+add("ocaml-cma", b"Caml1999A031" + bytes(20), "OCaml bytecode library (cma)")
+add("ocaml-cmx", b"Caml1999Y031" + bytes(20), "OCaml native object information (cmx)")
+add("ocaml-cmxa", b"Caml1999Z031" + bytes(20), "OCaml native library information (cmxa)")
+add("ocaml-cmt", b"Caml1999T031" + bytes(20), "OCaml typed tree (cmt)")
+add("qt-qm", bytes.fromhex("3cb86418caef9c95cd211cbf60a1bddd") + b"\x42\0\0\0\x10", "Qt translation file")
+add("tcl-enc", b"# Encoding file: tis-620, single-byte\nS\n003F 0 1\n", "Tcl encoding table text, tis-620, single-byte")
 add("gnat-ali", b'V "GNAT Lib v12"\nA -nostdinc\nA -O2\n', "GNAT Ada library information text, version 12")
 
 # Java run-time files.

@@ -48,6 +48,8 @@ add("vim-swap-anon", at(1024, (0, b"b0VIM 9.0\0"), (24, le32(7))),
 add("elc", b";ELC\x1b\0\0\0\n;;; Compiled\n", "Emacs Lisp byte-compiled code, version 27")
 
 add("java-ser", b"\xac\xed\x00\x05sr\x00\x04Date", "Java serialization data, version 5")
+add("storable", b"pst0\x04\x0b\x0812345678\x04\x08\x08\x08\x03", "Perl Storable data, version 2.11")
+add("storable-net", b"pst0\x05\x0b\x03\0\0\0\x01", "Perl Storable data, network order, version 2.11")
 add("pickle4", b"\x80\x04\x95\x10\0\0\0\0\0\0\0}\x94.", "Python pickle data, protocol 4")
 add("pickle5", b"\x80\x05\x95\x10\0\0\0\0\0\0\0]\x94.", "Python pickle data, protocol 5")
 add("pickle2-dict", b"\x80\x02}q\x00(X\x01\x00\x00\x00aq\x01K\x01u.", "Python pickle data, protocol 2")

@@ -519,3 +519,4 @@ SOURCES3 = [
 ]
 for name, data, desc in SOURCES3:
     add(name, data, desc)
+add("apport", b"ProblemType: Crash\nArchitecture: amd64\nDate: Mon Jan  1 00:00:00 2024\n", "Apport crash report text")
