@@ -357,13 +357,27 @@ def section_platforms(args, tools, lists, table, work):
                 ok = figures[""][0] <= figures["before"][0] * 1.05
             table.append((f"{program}, one file, against cat", text,
                           "no slower than before" if ok is not None else "reported", ok))
-    exe = tools["build"].parent / "build-win32" / "file.exe"
-    if exe.exists() and os.path.exists(WINE):
-        env_argv = [WINE, exe, "-m", tools["magic"], name]
+    # The Windows build under wine64, whose start-up dwarfs cat's: its own time, now and
+    # (file.exe in the --before directory) before, alternately.
+    exes = [("", tools["build"].parent / "build-win32" / "file.exe")]
+    if args.before:
+        exes.append(("before", pathlib.Path(args.before).resolve() / "file.exe"))
+    exes = [(label, exe) for label, exe in exes if exe.exists()]
+    if exes and os.path.exists(WINE):
         os.environ["WINEDEBUG"] = "-all"
-        r = [run(env_argv).wall for _ in range(max(5, rounds // 3))]
-        print(f"   now     file.exe     {ms(median(r)):>10}   under wine64")
-        table.append(("file.exe, one file, under wine64", ms(median(r)), "reported", None))
+        walls = {label: [] for label, _ in exes}
+        for _ in range(max(5, rounds // 3)):
+            for label, exe in exes:
+                walls[label].append(run([WINE, exe, "-m", tools["magic"], name]).wall)
+        for label, _ in exes:
+            print(f"   {label or 'now':<7} file.exe     {ms(median(walls[label])):>10}   under wine64")
+        if "" in walls:
+            text, ok = ms(median(walls[""])), None
+            if "before" in walls:
+                text += f", before {ms(median(walls['before']))}"
+                ok = median(walls[""]) <= median(walls["before"]) * 1.05
+            table.append(("file.exe, one file, under wine64", text,
+                          "no slower than before" if ok is not None else "reported", ok))
 
 
 def section_sweep(args, tools, lists, table, work):
