@@ -192,8 +192,8 @@ static const char* parse_level(const char* l, magic_entry* m);
 static const char* parse_offset(const char* l, magic_entry* m);
 static const char* parse_type(const char* l, magic_entry* m);
 static const char* parse_relation(const char* l, magic_entry* m, bool& has_value);
-static const char* parse_description(const char* l, magic_entry* m);
-static int keep(magic_entry& m, tint check);
+static void parse_description(const char* l, magic_entry* m);
+static int keep(const magic_entry& m, tint check);
 
 int parse(char* line, tint* count, tint check) {
     const char* l = line;
@@ -212,6 +212,9 @@ int parse(char* line, tint* count, tint check) {
     l = parse_relation(l, &m, has_value);
     if (has_value) getvalue(&m, &l);
     parse_description(skip_space(l), &m);
+    // The description stays in the line, which the caller lends for good: cut there.
+    char* desc = line + (m.desc - line);
+    if (std::strlen(desc) > max_desc) desc[max_desc] = '\0';
     if (keep(m, check) != 0) return -1;
     ++*count;
     return 0;
@@ -322,9 +325,8 @@ static const char* parse_relation(const char* l, magic_entry* m, bool& has_value
     return skip_space(l);
 }
 
-// The rest of the line, after the no-space mark (\b, or a backspace byte): at most
-// `max_desc` characters are kept. The text stays where the line holds it until `keep`.
-static const char* parse_description(const char* l, magic_entry* m) {
+// The rest of the line, after the no-space mark (\b, or a backspace byte).
+static void parse_description(const char* l, magic_entry* m) {
     if (*l == '\b') {
         ++l;
         m->no_space = 1;
@@ -333,14 +335,10 @@ static const char* parse_description(const char* l, magic_entry* m) {
         m->no_space = 1;
     }
     m->desc = l;
-    return l;
 }
 
-// Stores the record, its description cut to `max_desc` characters where the line
-// holds it; lists it in check mode.
-static int keep(magic_entry& m, tint check) {
-    // The description lies in the line, which the caller lends for good (see parse).
-    if (std::strlen(m.desc) > max_desc) const_cast<char*>(m.desc)[max_desc] = '\0';
+// Stores the record; lists it in check mode.
+static int keep(const magic_entry& m, tint check) {
     try {
         table.push_back(m);
     } catch (const std::bad_alloc&) {
