@@ -2,10 +2,11 @@
 // byte (bit 0: the argument is a text), a 32-bit number (little-endian), the format up
 // to a NUL, and the text after it up to the next NUL.
 //
-// Checks beyond "no crash": the output is bounded by the format and one field, and a
-// format with a single '%' prints what the C library prints for the same argument
-// where printf's behaviour is defined, and the format as written where the
-// conversion does not fit the argument.
+// Checks beyond "no crash": the output is bounded by the format and one field; no
+// byte of the argument outside printable ASCII reaches it raw; and a format with a
+// single '%' prints what the C library prints for the same argument where printf's
+// behaviour is defined and the argument is printable, and the format as written where
+// the conversion does not fit the argument.
 #include <string>
 #include <string_view>
 
@@ -117,16 +118,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::string out = file::format_desc(format, arg);
 
-    // One field at most, the rest as written.
-    std::size_t field = arg.is_text && text.size() > file::max_data ? text.size() : file::max_data + 3;
+    // One field at most, the rest as written; an escape takes four characters.
+    std::size_t field = arg.is_text && 4 * text.size() > file::max_data ? 4 * text.size() : file::max_data + 3;
     if (out.size() > format.size() + field) fuzz::fail("output beyond the format and one field");
+
+    auto raw = [](std::string_view s) {
+        std::size_t n = 0;
+        for (char c : s) n += !file::is_visible(static_cast<unsigned char>(c));
+        return n;
+    };
+    if (raw(out) > raw(format)) fuzz::fail("a byte of the argument reached the output raw");
+    char ch = static_cast<char>(arg.number);
+    bool printable = arg.is_text ? raw(text) == 0 : file::is_visible(static_cast<unsigned char>(ch));
 
     std::size_t percent = format.find('%');
     if (percent != std::string_view::npos && format.find('%', percent + 1) == std::string_view::npos) {
         spec s = read(format.substr(percent + 1));
         if (!fits(s, arg.is_text)) {
             if (out != format) fuzz::fail("a conversion that does not fit is not printed as written");
-        } else if (defined(s)) {
+        } else if (defined(s) && (printable || (!arg.is_text && s.conv != 'c'))) {
             if (out != reference(std::string(format), s, arg)) fuzz::fail("differs from the C library");
         }
     }

@@ -104,14 +104,16 @@ int apptype(const char* name, unsigned char* buf, tint nbytes) {
             path = write_temporary(buf, nbytes);
         }
 
-        // The 16-bit platform asks its 16-bit query.
+        // The 16-bit platform asks its 16-bit query. The rebuilt name is what OS/2 is
+        // asked; the file read is the one named ("x" and "x." are two files here).
+        const char* file = name ? name : path.c_str();
         std::uint32_t rc, flags;
         if constexpr (tint_bits == 16) {
             std::uint16_t word = 0;
-            rc = dosqapptype(path.c_str(), &word);
+            rc = dosqapptype(path.c_str(), &word, file);
             flags = word;
         } else {
-            rc = dosqueryapptype(path.c_str(), &flags);
+            rc = dosqueryapptype(path.c_str(), &flags, file);
         }
         // Gone before the answer is read, whatever it was.
         if (!name) std::remove(path.c_str());

@@ -26,6 +26,14 @@ static unsigned char* new_buffer(tint nbytes) {
     return newbuf;
 }
 
+// Ends the program when the decompressor's output could not be read (`got` < 0, for
+// the reason `err`) or was empty (`got` 0): a short or damaged stream gives no data,
+// and no system error stands behind that.
+[[noreturn]] static void no_output(long got, int err) {
+    if (got == 0) error("uncompress has produced no data.\n");
+    error("read failed (%s).\n", std::strerror(err));
+}
+
 // The decompressor's arguments. The pipe variant adds "-d" to the "-c" that the
 // name "uncompress" implies: a compress that does not take its mode from its name
 // (Debian's) would otherwise compress the data once more.
@@ -72,14 +80,11 @@ static const char* const pipe_argv[] = {"uncompress", "-d", "-c", nullptr};
 
     *newbuf = new_buffer(nbytes);
     // One read: what it delivers is the decompressed data, however much more follows.
-    // A read that meets the end at once sets no error code; the message then carries
-    // the text of "no error" rather than that of some earlier, unrelated failure.
-    errno = 0;
     long got = read_handle(out[0], *newbuf, static_cast<std::size_t>(nbytes));
     if (got <= 0) {
         int err = errno;
         delete[] *newbuf;
-        error("read failed (%s).\n", std::strerror(err));
+        no_output(got, err);
     }
     (*newbuf)[got] = '\0';
 
@@ -133,14 +138,13 @@ static const char* const pipe_argv[] = {"uncompress", "-d", "-c", nullptr};
         error("cannot open tmp file %s (%s).\n", name.c_str(), std::strerror(err));
     }
     set_binary(fd);
-    errno = 0;
     long got = read_handle(fd, *newbuf, static_cast<std::size_t>(nbytes));
     err = errno;
     close_handle(fd);
     std::remove(name.c_str());
     if (got <= 0) {
         delete[] *newbuf;
-        error("read failed (%s).\n", std::strerror(err));
+        no_output(got, err);
     }
     (*newbuf)[got] = '\0';
     return static_cast<tint>(got);

@@ -187,15 +187,17 @@ std::vector<std::string> expand_wildcards(const std::vector<std::string>& args,
                     !(i < quoted.size() && quoted[i]);
         // Where the shell has expanded the command line already, an argument that names
         // a file is that file (the shell's match, or a quoted name), not a pattern.
-        if constexpr (target::shell_expands_wildcards) {
-            file_status st;
-            if (wild && status_of_name(arg.c_str(), st)) wild = false;
-        }
+        // A link counts as the name it is, wherever it points.
+        if constexpr (target::shell_expands_wildcards)
+            if (wild && entry_exists(arg.c_str())) wild = false;
         if (!wild) {
             out.push_back(arg);
             continue;
         }
-        std::string dir = arg.substr(0, static_cast<std::size_t>(getname(arg.c_str()) - arg.c_str()));
+        std::size_t name_at = target::slash_only_in_patterns
+                                  ? arg.rfind('/') + 1  // 0 when there is none
+                                  : static_cast<std::size_t>(getname(arg.c_str()) - arg.c_str());
+        std::string dir = arg.substr(0, name_at);
         std::string_view pattern = std::string_view(arg).substr(dir.size());
         std::vector<std::string> names = directory_entries(dir);
         std::erase_if(names, [&](const std::string& n) {
@@ -310,8 +312,8 @@ static void put_back_at_exit() {
 // space. The padding is the platform's int arithmetic; a negative width pads as much,
 // on the left side, as printf does.
 static void print_prefix(const char* name, tint width) {
-    tint pad = static_cast<tint>(width - static_cast<tint>(std::strlen(name)));
-    std::fputs(name, stdout);
+    tint pad = static_cast<tint>(width - static_cast<tint>(shown_length(name, stdout)));
+    std::fputs(shown_name(name, stdout).c_str(), stdout);
     std::putchar(':');
     static const char spaces[] = "                                ";
     for (long n = std::labs(static_cast<long>(pad)) + 1; n > 0; n -= sizeof spaces - 1)
@@ -325,7 +327,7 @@ static int open_named(const char* name, const file_status& sb, bool& restore) {
         int err = errno;
         if (sb.mode & 0002) ckfputs("writeable, ", stdout);
         if (sb.mode & 0111) ckfputs("executable, ", stdout);
-        ckfprintf(stdout, "can't read `%s' (%s).\n", name, std::strerror(err));
+        ckfprintf(stdout, "can't read `%s' (%s).\n", shown_name(name, stdout).c_str(), std::strerror(err));
     }
     return fd;
 }
@@ -386,7 +388,10 @@ void process(const char* name, tint width) {
 // is an error, not a shorter list.
 void unwrap(const char* namefile) {
     std::FILE* f = std::fopen(namefile, "r");
-    if (!f) error("Cannot open `%s' (%s).\n", namefile, std::strerror(errno));
+    if (!f) {
+        int err = errno;
+        error("Cannot open `%s' (%s).\n", shown_name(namefile, stderr).c_str(), std::strerror(err));
+    }
     // Large reads keep a long list to a few system calls. One list is open at a time.
     static char list_buffer[1 << 16];
     std::setvbuf(f, list_buffer, _IOFBF, sizeof list_buffer);
@@ -394,7 +399,10 @@ void unwrap(const char* namefile) {
     char buf[max_path + 1];
     auto next_name = [&]() -> const char* {
         if (!std::fgets(buf, sizeof buf, f)) {
-            if (std::ferror(f)) error("read failed (%s).\n", std::strerror(errno));
+            if (std::ferror(f)) {
+                int err = errno;
+                error("Cannot read `%s' (%s).\n", shown_name(namefile, stderr).c_str(), std::strerror(err));
+            }
             return nullptr;
         }
         std::size_t len = std::strlen(buf);
@@ -405,7 +413,7 @@ void unwrap(const char* namefile) {
     std::vector<std::string> kept;
     tint width = 0;
     while (const char* name = next_name()) {
-        width = std::max(width, static_cast<tint>(std::strlen(name)));
+        width = std::max(width, static_cast<tint>(shown_length(name, stdout)));
         if (!rereadable) kept.emplace_back(name);
     }
     if (rereadable) {
@@ -531,7 +539,7 @@ int main(int argc, char** argv) {
     }
 
     tint width = 0;
-    for (int i = optind; i < argc; ++i) width = std::max(width, static_cast<tint>(std::strlen(argv[i])));
+    for (int i = optind; i < argc; ++i) width = std::max(width, static_cast<tint>(shown_length(argv[i], stdout)));
     for (int i = optind; i < argc; ++i) process(argv[i], width);
     finish(0);
 }

@@ -119,6 +119,18 @@ void magwarn(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Lists one record: the string value to standard output, the rest to standard error.
 void mdump(const magic_entry* m);
 
+// The form in which bytes from outside reach a terminal: each byte outside printable
+// ASCII (below 0x20, 0x7f and above) as a backslash and three octal digits ("\033"),
+// so that no escape sequence in a file or a name can drive the terminal.
+inline bool is_visible(unsigned char c) { return c >= 0x20 && c <= 0x7e; }
+void append_visible(std::string& out, std::string_view bytes);
+std::string visible(std::string_view bytes);
+// A name as a line shows it on `stream`: as it stands into a pipe or a file, whose
+// readers (scripts) take it back byte for byte; in the visible form on a terminal.
+std::string shown_name(const char* name, std::FILE* stream);
+// The length of that form: the column a name takes on `stream`.
+std::size_t shown_length(const char* name, std::FILE* stream);
+
 // ---- Database (apprentice) ------------------------------------------------------
 
 // Loads `filename` into the table. 0 when every line was accepted, else -1.

@@ -23,7 +23,8 @@ static const char* query_name(const char* name, std::string& copy) {
 int fsmagic(const char* name, file_status& sb) {
     std::string copy;
     if (!status_of_name(query_name(name, copy), sb)) {
-        ckfprintf(stdout, "can't stat `%s' (%s).", name, std::strerror(errno));
+        int err = errno;
+        ckfprintf(stdout, "can't stat `%s' (%s).", shown_name(name, stdout).c_str(), std::strerror(err));
         return 1;
     }
 

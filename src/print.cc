@@ -3,6 +3,8 @@
 // that -c and -d show.
 #include <cstdarg>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "file.h"
 
@@ -40,6 +42,44 @@ void magwarn(const char* format, ...) {
     std::vfprintf(stderr, format, ap);
     va_end(ap);
     std::fputc('\n', stderr);
+}
+
+void append_visible(std::string& out, std::string_view bytes) {
+    for (char ch : bytes) {
+        auto c = static_cast<unsigned char>(ch);
+        if (is_visible(c)) {
+            out += ch;
+        } else {
+            const char escape[] = {'\\', static_cast<char>('0' + (c >> 6)),
+                                   static_cast<char>('0' + (c >> 3 & 7)), static_cast<char>('0' + (c & 7))};
+            out.append(escape, sizeof escape);
+        }
+    }
+}
+
+std::string visible(std::string_view bytes) {
+    std::string out;
+    append_visible(out, bytes);
+    return out;
+}
+
+// Asked once per stream: whether a stream is a terminal does not change in a run.
+static bool shows_visible(std::FILE* stream) {
+    static const bool out_terminal = stdout_is_terminal();
+    static const bool err_terminal = stderr_is_terminal();
+    return stream == stdout ? out_terminal : stream == stderr && err_terminal;
+}
+
+std::string shown_name(const char* name, std::FILE* stream) {
+    return shows_visible(stream) ? visible(name) : std::string(name);
+}
+
+std::size_t shown_length(const char* name, std::FILE* stream) {
+    std::size_t length = std::strlen(name);
+    if (shows_visible(stream))
+        for (const char* p = name; *p; ++p)
+            if (!is_visible(static_cast<unsigned char>(*p))) length += 3;
+    return length;
 }
 
 void mdump(const magic_entry* m) {

@@ -193,9 +193,10 @@ static int mcheck(const data& d, const magic_entry* m) {
     tint offset = resolve(d, m);
 
     if (debug) {
-        // The start of the buffer, not the tested place: up to ten bytes before a NUL.
-        std::string_view start = text_at(d, 0).substr(0, 10);
-        std::printf("mcheck: %10.*s ", static_cast<int>(start.size()), start.data());
+        // The start of the buffer, not the tested place: up to ten bytes before a NUL,
+        // shown in the visible form, as every byte from the data is.
+        std::string start = visible(text_at(d, 0).substr(0, 10));
+        std::printf("mcheck: %10s ", start.c_str());
         mdump(m);
     }
 
@@ -268,6 +269,10 @@ static void printf_eol(const char* format, std::string_view text) {
 // "-+ #0", widths and precisions as printf has them. In the 16-bit class a conversion
 // without modifier shows the low 16 bits of the number, as the platform's int; l
 // shows all 32 bits (long is 32 bits on every target).
+//
+// The argument comes from the data, so what it shows is in the visible form: a byte
+// of a text or of %c outside printable ASCII prints as a backslash and three octal
+// digits, and a width or precision counts the characters shown.
 //
 // The first conversion that fits consumes the argument. Everything else is printed
 // as written, from its '%' to its conversion character: a second conversion, one that
@@ -357,7 +362,7 @@ static void pad_into(std::string& out, const conversion& c, std::string_view tex
 static void put_number(std::string& out, const conversion& c, std::int32_t number) {
     if (c.conv == 'c') {
         char ch = static_cast<char>(static_cast<unsigned char>(number));
-        pad_into(out, c, std::string_view(&ch, 1));
+        pad_into(out, c, visible(std::string_view(&ch, 1)));
         return;
     }
 
@@ -394,10 +399,15 @@ static void put_number(std::string& out, const conversion& c, std::int32_t numbe
     pad_into(out, c, prefix + digits);
 }
 
+// A precision counts the characters shown, and never cuts an escape in two.
 static void put_text(std::string& out, const conversion& c, std::string_view text) {
-    if (c.precision >= 0 && text.size() > static_cast<std::size_t>(c.precision))
-        text = text.substr(0, c.precision);
-    pad_into(out, c, text);
+    std::string shown;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        std::size_t width = is_visible(static_cast<unsigned char>(text[k])) ? 1 : 4;
+        if (c.precision >= 0 && shown.size() + width > static_cast<std::size_t>(c.precision)) break;
+        append_visible(shown, text.substr(k, 1));
+    }
+    pad_into(out, c, shown);
 }
 
 // Appends what `desc` prints with `arg` to `out`.

@@ -66,8 +66,10 @@ std::string executable_path();
 
 bool readable(const char* name);   // access test for reading
 bool exists(const char* name);     // existence test
+bool entry_exists(const char* name);  // the same, a symbolic link not followed
 bool stdin_is_terminal();
 bool stdout_is_terminal();
+bool stderr_is_terminal();
 std::string current_directory();   // empty when it cannot be had
 
 // Whether a byte starts a double-byte character in the current code page.

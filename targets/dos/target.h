@@ -25,6 +25,9 @@ inline constexpr bool dbcs_names = false;
 inline constexpr bool search_install_tree = false;
 // The shell has expanded the command line: an argument that names a file is no pattern.
 inline constexpr bool shell_expands_wildcards = false;
+// Only '/' parts a wildcard pattern's directory from its name; '\\' and ':' are
+// bytes of the name, as the file system takes them.
+inline constexpr bool slash_only_in_patterns = false;
 inline constexpr char path_list_separator = ':';
 inline constexpr char dir_separator = '/';
 inline constexpr const char* default_magic = "/etc/magic";

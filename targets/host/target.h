@@ -26,6 +26,9 @@ inline constexpr bool dbcs_names = true;
 inline constexpr bool search_install_tree = true;
 // The shell has expanded the command line: an argument that names a file is no pattern.
 inline constexpr bool shell_expands_wildcards = true;
+// Only '/' parts a wildcard pattern's directory from its name; '\\' and ':' are
+// bytes of the name, as the file system takes them.
+inline constexpr bool slash_only_in_patterns = true;
 inline constexpr char path_list_separator = ':';
 inline constexpr char dir_separator = '/';
 // The installed data path, set by the build; /etc/magic belongs to other software here.

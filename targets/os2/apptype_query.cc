@@ -111,13 +111,14 @@ static std::string without_trailing_dots(std::string name) {
     return name;
 }
 
-// Opens `name` as OS/2 would find it: as written, or without its trailing dots. Its
-// status goes to `st`; like the program's own read, the query's leaves the file's times
-// alone, or `restore` says that they must be put back.
-static std::uint32_t open_image(const char* name, std::string& path, image& im, file_status& st,
-                                bool& restore) {
-    path = name;
+// Opens `file`, or else `name` as OS/2 would find it: as written, or without its
+// trailing dots. Its status goes to `st`; like the program's own read, the query's
+// leaves the file's times alone, or `restore` says that they must be put back.
+static std::uint32_t open_image(const char* name, const char* file, std::string& path, image& im,
+                                file_status& st, bool& restore) {
+    path = file ? file : name;
     if (!status_of_name(path.c_str(), st)) {
+        if (file) return error_file_not_found;
         path = without_trailing_dots(path);
         if (!status_of_name(path.c_str(), st)) return error_file_not_found;
     }
@@ -222,14 +223,14 @@ std::uint32_t apptype_of_stream(std::FILE* f, std::uint64_t size, const std::str
     return rc;
 }
 
-std::uint32_t dosqueryapptype(const char* name, std::uint32_t* flags) {
+std::uint32_t dosqueryapptype(const char* name, std::uint32_t* flags, const char* file) {
     *flags = 0;
     if (std::strlen(name) > max_path) return error_filename_exced_range;
     std::string path;
     image im;
     file_status st;
     bool restore = false;
-    std::uint32_t rc = open_image(name, path, im, st, restore);
+    std::uint32_t rc = open_image(name, file, path, im, st, restore);
     if (rc != 0) return rc;
     rc = apptype_of_stream(im.f, im.size, path, flags);
     std::fclose(im.f);
@@ -237,9 +238,9 @@ std::uint32_t dosqueryapptype(const char* name, std::uint32_t* flags) {
     return rc;
 }
 
-std::uint16_t dosqapptype(const char* name, std::uint16_t* flags) {
+std::uint16_t dosqapptype(const char* name, std::uint16_t* flags, const char* file) {
     std::uint32_t wide = 0;
-    std::uint32_t rc = dosqueryapptype(name, &wide);
+    std::uint32_t rc = dosqueryapptype(name, &wide, file);
     *flags = static_cast<std::uint16_t>(wide);  // every bit it sets fits in 16
     return static_cast<std::uint16_t>(rc);
 }

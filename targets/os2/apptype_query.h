@@ -34,8 +34,10 @@ inline constexpr std::uint32_t error_bad_exe_format = 193;         // malformed,
 inline constexpr std::uint32_t error_filename_exced_range = 206;
 
 // Stands for DosQueryAppType (DOSCALLS): examines the executable `name` and answers 0
-// with its flags in `*flags`, or an error code with `*flags` 0.
-std::uint32_t dosqueryapptype(const char* name, std::uint32_t* flags);
+// with its flags in `*flags`, or an error code with `*flags` 0. OS/2 takes a name with
+// and without trailing dots for one file, and this file system does not: `file`, when
+// given, is the file that `name` stands for here, and the one read.
+std::uint32_t dosqueryapptype(const char* name, std::uint32_t* flags, const char* file = nullptr);
 
 // The answer for an executable already open as `f`, of `size` bytes, found under
 // `path` (whose extension tells a `.com` program): what the query answers once it has
@@ -59,6 +61,6 @@ inline bool has_com_extension(std::string_view name) {
 
 // Stands for the 16-bit query (DOSCALLS ordinal 163): the same answer, in a 16-bit
 // result and a 16-bit flags word.
-std::uint16_t dosqapptype(const char* name, std::uint16_t* flags);
+std::uint16_t dosqapptype(const char* name, std::uint16_t* flags, const char* file = nullptr);
 
 }  // namespace file

@@ -80,6 +80,7 @@ long write_handle(int handle, const char* text, std::size_t n) {
         ssize_t w = write(handle, text, n);
         if (w < 0 && errno == EINTR) continue;
         if (w < 0 && done == 0) return -1;
+        if (w == 0) errno = EIO;  // took nothing and gave no reason
         if (w <= 0) break;
         text += w;
         n -= static_cast<std::size_t>(w);
@@ -107,9 +108,16 @@ bool readable(const char* name) { return access(name, R_OK) == 0; }
 
 bool exists(const char* name) { return access(name, F_OK) == 0; }
 
+bool entry_exists(const char* name) {
+    struct stat s;
+    return lstat(name, &s) == 0;
+}
+
 bool stdin_is_terminal() { return isatty(0) != 0; }
 
 bool stdout_is_terminal() { return isatty(1) != 0; }
+
+bool stderr_is_terminal() { return isatty(2) != 0; }
 
 std::string current_directory() {
     char buf[PATH_MAX];

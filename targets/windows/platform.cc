@@ -7,12 +7,13 @@
 #include <io.h>
 #include <process.h>
 #include <sys/stat.h>
-#include <sys/utime.h>
 #include <winsock2.h>
 #include <windows.h>
 
 namespace file {
 
+// The C runtime's status holds whole seconds; the file system keeps times to 100 ns,
+// and putting a time back must not round it. Those are read from the system itself.
 static void fill(const struct _stat64& s, file_status& st) {
     st.mode = static_cast<unsigned>(s.st_mode);
     st.rdev = static_cast<std::uint32_t>(s.st_rdev);
@@ -21,10 +22,37 @@ static void fill(const struct _stat64& s, file_status& st) {
     st.mtime = {s.st_mtime, 0};
 }
 
+// 100-ns intervals since 1601 to seconds and nanoseconds since 1970, and back.
+static constexpr std::int64_t ticks_1601_to_1970 = 116444736000000000LL;
+
+static file_time time_of(const FILETIME& ft) {
+    std::int64_t ticks = static_cast<std::int64_t>((static_cast<std::uint64_t>(ft.dwHighDateTime) << 32) |
+                                                   ft.dwLowDateTime) - ticks_1601_to_1970;
+    std::int64_t sec = ticks / 10000000, rest = ticks % 10000000;
+    if (rest < 0) {
+        --sec;
+        rest += 10000000;
+    }
+    return {sec, rest * 100};
+}
+
+static FILETIME filetime_of(const file_time& t) {
+    auto ticks = static_cast<std::uint64_t>(t.sec * 10000000 + t.nsec / 100 + ticks_1601_to_1970);
+    FILETIME ft;
+    ft.dwLowDateTime = static_cast<DWORD>(ticks);
+    ft.dwHighDateTime = static_cast<DWORD>(ticks >> 32);
+    return ft;
+}
+
 bool status_of_name(const char* name, file_status& st) {
     struct _stat64 s;
     if (_stat64(name, &s) != 0) return false;
     fill(s, st);
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (GetFileAttributesExA(name, GetFileExInfoStandard, &data)) {
+        st.atime = time_of(data.ftLastAccessTime);
+        st.mtime = time_of(data.ftLastWriteTime);
+    }
     return true;
 }
 
@@ -32,6 +60,12 @@ bool status_of_handle(int handle, file_status& st) {
     struct _stat64 s;
     if (_fstat64(handle, &s) != 0) return false;
     fill(s, st);
+    FILETIME accessed, written;
+    auto h = reinterpret_cast<HANDLE>(_get_osfhandle(handle));
+    if (h != INVALID_HANDLE_VALUE && GetFileTime(h, nullptr, &accessed, &written)) {
+        st.atime = time_of(accessed);
+        st.mtime = time_of(written);
+    }
     return true;
 }
 
@@ -61,6 +95,7 @@ long write_handle(int handle, const char* text, std::size_t n) {
     while (n > 0) {
         int w = _write(handle, text, static_cast<unsigned>(n));
         if (w < 0 && done == 0) return -1;
+        if (w == 0) errno = EIO;  // took nothing and gave no reason
         if (w <= 0) break;
         text += w;
         n -= static_cast<std::size_t>(w);
@@ -70,10 +105,12 @@ long write_handle(int handle, const char* text, std::size_t n) {
 }
 
 void set_times(const char* name, const file_status& st) {
-    struct __utimbuf64 t;
-    t.actime = st.atime.sec;
-    t.modtime = st.mtime.sec;
-    _utime64(name, &t);
+    HANDLE h = CreateFileA(name, FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return;
+    FILETIME accessed = filetime_of(st.atime), written = filetime_of(st.mtime);
+    SetFileTime(h, nullptr, &accessed, &written);
+    CloseHandle(h);
 }
 
 std::string executable_path() {
@@ -86,9 +123,14 @@ bool readable(const char* name) { return _access(name, 4) == 0; }
 
 bool exists(const char* name) { return _access(name, 0) == 0; }
 
+// Asks about the entry itself, as a reparse point is not followed here.
+bool entry_exists(const char* name) { return GetFileAttributesA(name) != INVALID_FILE_ATTRIBUTES; }
+
 bool stdin_is_terminal() { return _isatty(0) != 0; }
 
 bool stdout_is_terminal() { return _isatty(1) != 0; }
+
+bool stderr_is_terminal() { return _isatty(2) != 0; }
 
 std::string current_directory() {
     char buf[MAX_PATH + 1];

@@ -143,6 +143,12 @@ CASES = [
          stdout=os2_only([("prog", "32-bit PM executable [WINDOWAPI]"),
                           ("bin/tool", "bound executable [WINDOWCOMPAT]")]),
          check=lambda work, fields: "a file was made" if (work / "prog.").exists() else None),
+    # "prog" is asked of OS/2 as "./prog.", which is another file here: the query
+    # reads the file named, whatever a neighbour named "prog." holds.
+    Case("apptype: the file named is read, not its neighbour with a dot", M + ["prog", "other."],
+         files={"prog": b"\xff\xfe", "prog.": lx(0x300), "other.": ne(0x0A00), "other": b"\xff"},
+         wine="a Windows name cannot end in a dot",
+         stdout=os2_only([("prog", "data"), ("other.", "bound executable [WINDOWCOMPAT]")])),
     Case("apptype: names beyond the query's room are left to the other stages",
          M + [FITS, TOO_LONG], files={FITS: lx(0x300), TOO_LONG: lx(0x300)},
          stdout=os2_only([(FITS, "32-bit PM executable [WINDOWAPI]"), (TOO_LONG, "data")])),

@@ -167,6 +167,15 @@ CASES = [
          wine="Windows names cannot hold '?'"),
     Case("wildcards: in an option argument", ["-m", "d?", "a"], files={"a": "1"},
          stdout="a: ascii text\n"),
+    # A link is a name that exists even when it points nowhere, so `file *` over it
+    # and a file it would match lists each once.
+    Case("wildcards: a dangling link that looks like a pattern", M + ["x*", "xa"],
+         files={"x*": Link("nowhere"), "xa": "1"}, builds={"host"},
+         stdout="x*: can't stat `x*' (" + ENOENT + ").\nxa: ascii text\n"),
+    # Only '/' parts a pattern on POSIX systems; ':' and '\\' are bytes of a name.
+    Case("wildcards: ':' and '\\' are ordinary in a pattern", M + ["a:*", "b\\?"],
+         files={"a:1": "1", "a:2": "2", "b\\x": "3"}, builds={"host"},
+         stdout=same_lines_any_order("a:1: ascii text\na:2: ascii text\nb\\x: ascii text\n")),
 
     # ---- File-system kinds ----------------------------------------------------------------
     Case("kind: missing file", M + ["nothere"],

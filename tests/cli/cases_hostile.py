@@ -20,7 +20,7 @@ import pathlib
 import struct
 import sys
 
-from cli import C16, C32, POSIX, Case, Dir, Fifo, File, Link
+from cli import C16, C32, POSIX, TTY, Case, Dir, Fifo, File, Link
 import cases_apptype
 import cases_text
 
@@ -125,7 +125,7 @@ LISTS = [
          stdout="a:  ascii text\nbb: ascii text\nstandard input: empty\n"),
     # A list that cannot be read is an error, as standard input that cannot be.
     Case("list: a directory", M + ["-f", "d", "a"], files={"d": Dir(), "a": "1"},
-         stderr={"all": "{prog}: read failed (Is a directory).\n",
+         stderr={"all": "{prog}: Cannot read `d' (Is a directory).\n",
                  "win32": "{prog}: Cannot open `d' (Permission denied).\n"},
          status=1),
 ]
@@ -226,7 +226,7 @@ CONV_DATA = b"CONV" + struct.pack(">iI", -74565, 65) + b"Hello\n" + struct.pack(
 NUMBER_ROWS = [  # (conversion, 32-bit class, 16-bit class) for -74565
     ("%d", "-74565", "-9029"), ("%i", "-74565", "-9029"), ("%o", "37777556273", "156273"),
     ("%u", "4294892731", "56507"), ("%x", "fffedcbb", "dcbb"), ("%X", "FFFEDCBB", "DCBB"),
-    ("%c", "\xbb", "\xbb"), ("%hhd", "-69", "-69"), ("%hhu", "187", "187"),
+    ("%c", "\\273", "\\273"), ("%hhd", "-69", "-69"), ("%hhu", "187", "187"),
     ("%hd", "-9029", "-9029"), ("%hu", "56507", "56507"), ("%hx", "dcbb", "dcbb"),
     ("%ld", "-74565", "-74565"), ("%li", "-74565", "-74565"), ("%lo", "37777556273", "37777556273"),
     ("%lu", "4294892731", "4294892731"), ("%lx", "fffedcbb", "fffedcbb"),
@@ -280,6 +280,70 @@ DATABASES = [
          stdout="a: one\n"),
     Case("database: every conversion", M + ["conv"], db=CONV_DB, files={"conv": CONV_DATA},
          stdout={"c32": conv_line(32), "c16": conv_line(16)}),
+]
+
+
+# ---- What a line shows of the data and of names -------------------------------------------
+#
+# A byte from a file that a description prints is shown as a backslash and three octal
+# digits when it is not printable ASCII, so that an escape sequence in a file cannot
+# reach the terminal; a precision or width counts the characters shown, and an escape
+# is never cut. The database's own words print as written. Names are shown so on a
+# terminal only: into a pipe or a file they pass unchanged, for scripts to read back.
+
+SHOW_DB = ("0\tstring\tSHOW\tshow\n>4\tstring\tx\t[%s]\n>4\tstring\tx\t[%.6s]\n"
+           ">4\tstring\tx\t[%.5s]\n>6\tbyte\tx\t[%c]\n>10\tstring\tx\t[%-12s]\n"
+           ">11\tbyte\tx\t[%3c]\n")
+SHOW_DATA = b"SHOWab\x1b[2J\x7f\xe9\r\n"
+SHOW_LINE = r"show [ab\033[2J\177\351] [ab\033] [ab] [\033] [\177\351    ] [\351]"
+ODD = "a\x1b[31mb"   # a name that would turn a terminal red
+
+
+def only_visible(want):
+    """Output of printable ASCII, tabs and newlines only, holding `want`."""
+    def check(got, fields):
+        odd = sorted({c for c in got if not (" " <= c <= "~" or c in "\t\n")})
+        if odd:
+            return "bytes that reach the terminal raw: %r" % odd
+        if want not in got:
+            return "want %r in it" % want
+    return check
+
+
+def times_to_the_tick(name, times_ns):
+    """The access and modification times of `name` as they were set, to the 100 ns that
+    every platform's file system keeps."""
+    def check(work, fields):
+        st = os.stat(work / name)
+        got = (st.st_atime_ns // 100, st.st_mtime_ns // 100)
+        if got != tuple(t // 100 for t in times_ns):
+            return "times of %s are now %s, were %s" % (name, got, times_ns)
+    return check
+
+
+# An access time before the modification time, which reading would move forward.
+FINE_TIMES = (1000000000123456700, 1200000000765432100)
+
+SHOWN = [
+    Case("shown: bytes of the data in descriptions", M + ["f"], db=SHOW_DB,
+         files={"f": SHOW_DATA}, stdout="f: " + SHOW_LINE + "\n"),
+    Case("shown: -d shows the start of the data so too", ["-d"] + M + ["f"], db=SHOW_DB,
+         files={"f": SHOW_DATA}, stdout=only_visible("mcheck: SHOWab\\033[2J "), stderr=None),
+    Case("shown: names on a terminal", M + [ODD, "nothere\x07", "c"], files={ODD: "1", "c": "2"},
+         stdout_to=TTY, wine="a Windows name cannot hold control characters",
+         stdout="a\\033[31mb:  ascii text\n"
+                "nothere\\007: can't stat `nothere\\007' (" + ENOENT + ").\n"
+                "c:           ascii text\n"),
+    Case("shown: names into a pipe as they are", M + [ODD, "c"], files={ODD: "1", "c": "2"},
+         wine="a Windows name cannot hold control characters",
+         stdout=padded((ODD, "ascii text"), ("c", "ascii text"))),
+    Case("shown: a list's names on a terminal", M + ["-f", "list"],
+         files={ODD: "1", "list": ODD + "\nc\n", "c": "2"}, stdout_to=TTY,
+         wine="a Windows name cannot hold control characters",
+         stdout="a\\033[31mb: ascii text\nc:          ascii text\nstandard input: empty\n"),
+    # Reading a file leaves its times as they were, to the file system's precision.
+    Case("times: kept to the tick", M + ["f"], files={"f": File("1", times_ns=FINE_TIMES)},
+         stdout="f: ascii text\n", check=times_to_the_tick("f", FINE_TIMES)),
 ]
 
 
@@ -510,7 +574,7 @@ def fatal_midway(name, builds, posix, db, via_stdin=False):
     args = ["-z", "-m", "db"] + names[:40] + [middle] + names[40:]
     return Case(name, args, db=db, files=files, builds=builds, stdin=stdin,
                 env=cases_text.WINE_PATH, stdout=lines_for(args[3:44]),
-                stderr="{prog}: read failed (Success).\n", status=1, check=intact(files, posix),
+                stderr="{prog}: uncompress has produced no data.\n", status=1, check=intact(files, posix),
                 timeout=300)
 
 
@@ -529,4 +593,4 @@ NOTHING_LOST = [
                  via_stdin=True),
 ]
 
-CASES = NAMES + LISTS + CHANGING + STDIN + DATABASES + EDGES + POINTERS + NOTHING_LOST
+CASES = NAMES + LISTS + CHANGING + STDIN + SHOWN + DATABASES + EDGES + POINTERS + NOTHING_LOST

@@ -231,12 +231,12 @@ CASES = [
                  "dos": matches("(" + TMP_Z + r"): compressed with 31 bits, can only handle "
                                 r"16 bits\n{prog}: uncompress has failed on `\1'\.\n"),
                  "win32": "stdin: compressed with 31 bits, can only handle 16 bits\n"
-                          "{prog}: read failed (Success).\n"},
+                          "{prog}: uncompress has produced no data.\n"},
          status={"all": 0, "dos": 1, "win32": 1}),
     # A header and no codes: the decompressor writes nothing.
     Case("-z: truncated header, nothing decompressed", ["-z"] + M + ["cut.Z"],
          files={"cut.Z": b"\x1f\x9d\x90"}, env=WINE_PATH, check=no_tmp_files(),
-         stdout="cut.Z: ", stderr="{prog}: read failed (Success).\n", status=1),
+         stdout="cut.Z: ", stderr="{prog}: uncompress has produced no data.\n", status=1),
     Case("-z: no decompressor along PATH", ["-z"] + M + ["text.Z"], files={"text.Z": TEXT_Z},
          env={"PATH": "{work}/nowhere"}, check=no_tmp_files(),
          unwrapped="valgrind starts the child without learning that it could not run",

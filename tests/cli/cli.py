@@ -5,6 +5,7 @@ import pathlib
 import socket
 import stat
 import subprocess
+import tty
 import typing
 
 C32 = frozenset({"host", "os2-32", "win32"})
@@ -43,6 +44,7 @@ class File:
     content: typing.Union[bytes, str] = b""
     mode: typing.Optional[int] = None
     times: typing.Optional[tuple] = None   # access and modification times to set
+    times_ns: typing.Optional[tuple] = None  # the same, in nanoseconds
 
 
 @dataclasses.dataclass
@@ -79,6 +81,8 @@ def make_file(path, spec):
         path.write_bytes(data)
         if spec.times is not None:
             os.utime(path, spec.times)
+        if spec.times_ns is not None:
+            os.utime(path, ns=spec.times_ns)
         if spec.mode is not None:
             os.chmod(path, spec.mode)
     elif isinstance(spec, Dir):
@@ -102,7 +106,23 @@ def make_file(path, spec):
         raise TypeError(spec)
 
 
-# Standard input given as a special kind rather than bytes.
+def read_terminal(master):
+    """What a finished child wrote to the terminal whose other end is `master` (the
+    child's end closed), then that end closed too."""
+    out = b""
+    while True:
+        try:
+            chunk = os.read(master, 65536)
+        except OSError:  # the other end is gone and all was read
+            break
+        if not chunk:
+            break
+        out += chunk
+    os.close(master)
+    return out
+
+
+# Standard input given as a special kind rather than bytes; TTY also as standard output.
 TTY = "tty"
 CLOSED = "closed"
 
@@ -117,7 +137,7 @@ class Case:
     files: dict = dataclasses.field(default_factory=dict)
     db: typing.Optional[str] = ""   # written to ./db unless None
     stdin: object = b""          # bytes, TTY, CLOSED, or "<name" for a file of the case
-    stdout_to: typing.Optional[str] = None   # a path to send standard output to
+    stdout_to: typing.Optional[str] = None   # a path to send standard output to, or TTY
     builds: frozenset = ALL
     wine: typing.Optional[str] = None        # why the Windows build cannot show the case
     unprivileged: bool = False
@@ -158,8 +178,10 @@ class Case:
             make_file(work / name, spec)
 
     def open_streams(self, work):
-        """Standard input and output for the child, and how to close them after."""
+        """Standard input and output for the child, how to close them after, and how to
+        read what went to a terminal (None unless standard output is one)."""
         opened = []
+        terminal = None
         stdin = subprocess.DEVNULL
         if isinstance(self.stdin, bytes):
             r, w = os.pipe()
@@ -177,7 +199,14 @@ class Case:
             stdin = fd
             opened.append(fd)
         stdout = subprocess.PIPE
-        if self.stdout_to:
+        if self.stdout_to == TTY:
+            # Raw, so that the terminal adds no carriage returns to what is read back.
+            master, slave = os.openpty()
+            tty.setraw(slave)
+            stdout = slave
+            opened.append(slave)
+            terminal = lambda: read_terminal(master)
+        elif self.stdout_to:
             fd = os.open(self.stdout_to, os.O_WRONLY)
             stdout = fd
             opened.append(fd)
@@ -185,7 +214,7 @@ class Case:
         def cleanup():
             for fd in opened:
                 os.close(fd)
-        return stdin, stdout, cleanup
+        return stdin, stdout, cleanup, terminal
 
     def preexec(self):
         if self.stdin == CLOSED:

@@ -155,7 +155,7 @@ def run_case(case, build):
         env.update({k: v.format(**case.fields(build, work)) for k, v in case.env.items()})
         for k in case.unset:
             env.pop(k, None)
-        stdin, stdout, cleanup = case.open_streams(work)
+        stdin, stdout, cleanup, terminal = case.open_streams(work)
         try:
             with SPAWN_LOCK:
                 proc = subprocess.Popen(command, cwd=work, env=env, stdin=stdin, stdout=stdout,
@@ -169,6 +169,8 @@ def run_case(case, build):
                 raise
         finally:
             cleanup()
+        if terminal:
+            out = terminal()
         out = out if out is not None else b""
         if build.wine:
             out = out.replace(b"\r\n", b"\n")

@@ -2,11 +2,12 @@
 """Damaged samples print short, printable lines.
 
 For every sample of tests/magic/samples/*.py, the top-level test that names it is
-found, and the sample is classified twice more with every byte after the end of that
-test's value replaced: once by 0xff, once by 0x00 (the length stays; the bytes before
-and within the value stay, so the same group, or an earlier one, still holds). Each
-description must be at most 200 characters of printable ASCII (0x20 to 0x7e): a `%s`
-without a precision, a `%c` or a field printed without its mask shows up here.
+found, and the sample is classified three times more with every byte after the end of
+that test's value replaced: by 0xff, by 0x00, and by random bytes (the same for every
+run; the length stays; the bytes before and within the value stay, so the same group,
+or an earlier one, still holds). Each description must be at most 200 characters of
+printable ASCII (0x20 to 0x7e): a `%s` without a precision, or a byte of the data
+that reached the output unescaped, shows up here.
 
 The group that names a file is found in one run, with a database made of the
 top-level tests alone, each with a numbered tag for its description: the first
@@ -19,6 +20,7 @@ running the program over a name list) are also used by sweep.py and formats.py.
 import argparse
 import os
 import pathlib
+import random
 import re
 import subprocess
 import sys
@@ -355,10 +357,11 @@ def main():
                 outside += 1  # a sample of the text rules: no test of ours to damage
                 continue
             end = value_end_in_data(groups.tests[g])
-            for fill in (0xFF, 0x00):
-                name = "%s.%02x" % (s.name, fill)
-                data = s.data[:end] + bytes([fill]) * max(0, len(s.data) - end)
-                (work / name).write_bytes(data)
+            rest = max(0, len(s.data) - end)
+            noise = random.Random(s.name).randbytes(rest)
+            for fill, tail in ((0xFF, b"\xff" * rest), (0x00, b"\0" * rest), (None, noise)):
+                name = "%s.%s" % (s.name, "random" if fill is None else "%02x" % fill)
+                (work / name).write_bytes(s.data[:end] + tail)
                 variants.append((s, fill, name))
         names = [v[2] for v in variants]
         lines = describe(program, magic, names, work)
@@ -366,7 +369,8 @@ def main():
         for (s, fill, _), line, g in zip(variants, lines, culprits):
             why = "the run failed" if line is None else bad_line(line)
             if why:
-                failures.append((s, "bytes after the value 0x%02x" % fill, line, why, g))
+                what = "random bytes" if fill is None else "bytes 0x%02x" % fill
+                failures.append((s, what + " after the value", line, why, g))
 
     by_family = {}
     for s, variant, line, why, g in failures:

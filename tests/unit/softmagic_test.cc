@@ -202,8 +202,8 @@ TEST(Softmagic, PrintsNumbersTextsAndDates) {
          {text(0, 0, "A", '=', "%s")}, "AB\r\nC", "AB", 1},
         {"cut at the last carriage return before the newline",
          {text(0, 0, "A", '=', "%s")}, "A\rB\nC", "A", 1},
-        {"carriage returns without a newline: cut at the last",
-         {text(0, 0, "A", '=', "%s")}, "A\rB\rC", "A\rB", 1},
+        {"carriage returns without a newline: cut at the last, the one left shown",
+         {text(0, 0, "A", '=', "%s")}, "A\rB\rC", "A\\015B", 1},
         {"a later test still sees the newline", {text(0, 0, "A", '=', "%s"), test(1, 2, BYTE, '=', 10, "nl")},
          "AB\nC", "AB nl", 1},
         {"a text without NUL runs to the end of the data", {text(0, 0, "he", '=', "[%s]")}, "hello",
@@ -548,9 +548,15 @@ TEST(FormatDesc, FittingConversionsPrintAsPrintf) {
                         if (length.empty() && c16 && conv != 'c') host_length = "h";
                         std::string host = "<%" + std::string(flags) + std::string(width) +
                                            std::string(precision) + std::string(host_length) + conv + ">";
+                        // A character outside printable ASCII is shown escaped, and
+                        // the width counts what is shown: as %s of that form.
+                        std::string host_text = "<%" + std::string(flags) + std::string(width) + "s>";
                         for (std::int32_t v : values) {
                             char want[64];
-                            int n = std::snprintf(want, sizeof want, host.c_str(), v);
+                            char ch = static_cast<char>(v);
+                            std::string shown = visible(std::string_view(&ch, 1));
+                            int n = conv == 'c' ? std::snprintf(want, sizeof want, host_text.c_str(), shown.c_str())
+                                                : std::snprintf(want, sizeof want, host.c_str(), v);
                             ASSERT_EQ(number(ours.c_str(), v), std::string(want, n)) << ours << " of " << v;
                             ++compared;
                         }
@@ -561,7 +567,7 @@ TEST(FormatDesc, FittingConversionsPrintAsPrintf) {
     }
     EXPECT_GT(compared, 10000);
 
-    for (const char* s : {"", "a", "hello", "tab\there", "\xe9t\xe9"}) {
+    for (const char* s : {"", "a", "hello", "two words"}) {
         for (const char* f : {"%s", "%-s", "%8s", "%-8s", "%.0s", "%.3s", "%8.3s", "%-8.3s", "%.s", "%2s"}) {
             char want[64];
             int n = std::snprintf(want, sizeof want, f, s);
@@ -610,10 +616,37 @@ TEST(FormatDesc, ConversionsThatDoNotFitPrintAsWritten) {
     for (const auto& r : rows)
         EXPECT_EQ(r.is_text ? texted(r.desc, "abc") : number(r.desc, 5), r.want) << r.desc;
 
-    // A %c of 0 prints a NUL byte.
-    EXPECT_EQ(number("[%c]", 0), "[\0]"s);
-    // The text argument goes out byte for byte.
-    EXPECT_EQ(texted("%s", "\x01\xff\r"), "\x01\xff\r");
+}
+
+// What comes from the data never reaches the output raw: every byte of a text or a %c
+// outside printable ASCII shows as a backslash and three octal digits; a width or a
+// precision counts the characters shown, and no escape is cut.
+TEST(FormatDesc, BytesOfTheDataAreShownVisibly) {
+    struct {
+        const char* desc;
+        std::string_view text;
+        std::string want;
+    } rows[] = {
+        {"%s", "\x01\xff\r", "\\001\\377\\015"},
+        {"[%s]", "a\x1b[2Jb", "[a\\033[2Jb]"},
+        {"%s", "tab\there \x7f", "tab\\011here \\177"},
+        {"%s", "caf\xc3\xa9", "caf\\303\\251"},
+        {"%s", "back\\slash", "back\\slash"},
+        {"[%.6s]", "ab\x1b", "[ab\\033]"},
+        {"[%.5s]", "ab\x1b", "[ab]"},
+        {"[%.0s]", "\x1b", "[]"},
+        {"[%8s]", "\x1b", "[    \\033]"},
+        {"[%-6s]", "a\x07", "[a\\007 ]"},
+        {"[%2s]", "\x1b\x1b", "[\\033\\033]"},
+    };
+    for (const auto& r : rows) EXPECT_EQ(texted(r.desc, r.text), r.want) << r.desc;
+
+    EXPECT_EQ(number("[%c]", 0), "[\\000]");
+    EXPECT_EQ(number("[%c]", 0x1b), "[\\033]");
+    EXPECT_EQ(number("[%5c]", 0xe9), "[ \\351]");
+    EXPECT_EQ(number("[%c]", '~'), "[~]");
+    // The database's own words are printed as written.
+    EXPECT_EQ(number("\x01%d", 5), "\x01" "5");
 }
 
 TEST(FormatDesc, WidthsAndPrecisionsAreBounded) {
