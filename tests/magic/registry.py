@@ -84,6 +84,7 @@ import csv
 import dataclasses
 import pathlib
 import re
+import signal
 import sys
 import tempfile
 
@@ -854,6 +855,8 @@ def main():
     ap.add_argument("--require", action="store_true",
                     help="fail while any format is neither named nor explained")
     opts = ap.parse_args()
+    if hasattr(signal, "SIGPIPE"):
+        signal.signal(signal.SIGPIPE, signal.SIG_DFL)  # quietly, into head or less
     corpus = opts.corpus if str(opts.corpus) not in ("", ".") else None
     if corpus and not (corpus / "manifest.tsv").exists():
         raise SystemExit("registry: no manifest.tsv in %s (give --corpus '' to go without)"
