@@ -5,7 +5,9 @@ The list is made from the database sources (magic/*, in the order the build join
 them, a family per file) and the samples (tests/magic/samples/*.py): per family, a
 row for each top-level test with the format it names, the exact line its first
 sample prints and that sample's name. The program is run to get the lines, on the
-database given, which must be the join of the sources.
+database given, which must be the join of the sources. A last section lists the
+registry formats the database deliberately does not name, with the reason, from
+tests/magic/registry_explained.tsv (registry.py checks those rows).
 
     formats.py --write    writes docs/formats.md
     formats.py --check    fails when docs/formats.md is not what --write would write
@@ -23,6 +25,7 @@ sys.path.insert(0, str(HERE))
 
 from check_samples import load_samples  # noqa: E402
 from mutate import Groups, describe, magic_sources, parse_test  # noqa: E402
+from registry import load_explained  # noqa: E402
 
 DOC = ROOT / "docs" / "formats.md"
 COMMAND = "python3 tests/magic/formats.py --write --program build/file --magic build/magic"
@@ -123,19 +126,20 @@ def build(program, magic):
         line = printable(name_line[1]) if name_line else ""
         name = format_name(group_lines, test, line) or "(%s)" % group_lines[0].decode("latin-1")
         rows[family_of(number)].append((name, line, name_line[0] if name_line else None))
-    return sources, rows, len(samples)
+    return sources, rows, len(samples), load_explained()
 
 
-def render(sources, rows, nsamples):
+def render(sources, rows, nsamples, explained):
     tests = sum(len(r) for r in rows.values())
     keys = {format_key(name, line) for r in rows.values() for name, line, _ in r}
     families = [s for s in sources if rows[s]]
     out = []
     out.append("# Recognised formats\n")
     out.append("What the default database recognises, made by `tests/magic/formats.py` from "
-               "the database sources (`magic/*`, in the order the build joins them) and the "
-               "crafted samples (`tests/magic/samples/*.py`). Do not edit it by hand: after a "
-               "change to the database or the samples, rebuild and run\n")
+               "the database sources (`magic/*`, in the order the build joins them), the "
+               "crafted samples (`tests/magic/samples/*.py`) and "
+               "`tests/magic/registry_explained.tsv`. Do not edit it by hand: after a change "
+               "to any of them, rebuild and run\n")
     out.append("```sh\n%s\n```\n" % COMMAND)
     out.append("- **%d top-level tests** in **%d families**, reached by %d samples." % (
         tests, len(families), nsamples))
@@ -155,6 +159,9 @@ def render(sources, rows, nsamples):
                "`...` standing for a value printed; a test that prints nothing itself is "
                "named by the continuation that begins its sample's line, or else by that "
                "line up to the first comma.\n")
+    out.append("The %d registry formats whose signature lies within the first 5,120 bytes "
+               "but which the database deliberately does not name are "
+               "[listed apart](#not-named-on-purpose), with the reason.\n" % len(explained))
     out.append("| Family | Top-level tests | Distinct formats |")
     out.append("|---|--:|--:|")
     for s in families:
@@ -170,6 +177,18 @@ def render(sources, rows, nsamples):
             out.append("| %s | %s | %s |" % (md(name), code(line) if sample else "(no sample)",
                                             code(sample) if sample else ""))
         out.append("")
+    out.append("## Not named on purpose\n")
+    out.append("Formats of the public signature registries (`../shared/signatures`: PRONOM, "
+               "Tika, freedesktop) whose signature lies within the first 5,120 bytes, but "
+               "which the database deliberately does not name, from "
+               "`tests/magic/registry_explained.tsv`. `tests/magic/registry.py` checks these "
+               "rows against the database and prints how much of each registry it names.\n")
+    out.append("| Registry | Id | Name | Reason |")
+    out.append("|---|---|---|---|")
+    for row in explained:
+        out.append("| %s | %s | %s | %s |" % (row["registry"], code(row["id"]), md(row["name"]),
+                                           md(row["reason"])))
+    out.append("")
     return "\n".join(out)
 
 
