@@ -1,5 +1,7 @@
 """Samples for magic/development: compiled units, precompiled headers, coverage and
 profile data, build logs, run-time images and model files."""
+import struct
+
 from samplelib import Sample, at, be16, be32, le16, le32, pad
 
 SAMPLES = []
@@ -125,3 +127,46 @@ add("spirv-be", pad(be32(0x07230203) + be32(0x00010300) + be32(0x00080001), 64),
 add("cuda-fatbin", pad(le32(0xBA55ED50) + le16(1) + le16(16) + le64(4096), 64), "NVIDIA CUDA fat binary")
 add("portable-pdb", pad(b"BSJB" + le16(1) + le16(1) + le32(0) + le32(12) + b"PDB v1.0\0\0\0\0", 64),
     "Microsoft CLI metadata (portable PDB)")
+
+# Binary patches; bsdiff and xdelta3 wrote the first two.
+add("bsdiff", bytes.fromhex("425344494646343034000000000000002e00000000000000c322000000000000425a68393141592653"),
+    "bsdiff binary patch, new file 8899 bytes")
+add("bsdiff-n", b"BSDIFN40" + bytes.fromhex("2e00000000000000") + bytes.fromhex("0401000000000000")
+    + bytes.fromhex("c322000000000000"), "bsdiff binary patch, uncompressed blocks, new file 8899 bytes")
+add("vcdiff", bytes.fromhex("d6c3c40005020e62322e7478742f2f622e7478742f05c53d0015c5430006"),
+    "VCDIFF binary diff, secondary compression, with application header")
+add("vcdiff-plain", b"\xd6\xc3\xc4\x00\x00\x01\x8a\x05\x00", "VCDIFF binary diff")
+add("bps", b"BPS1" + b"\x80\x80\x80\x83\x80\x80\x80\x83\x80" + bytes(8), "BPS patch")
+add("ups", b"UPS1" + b"\x80\x80\x80\x83\x80\x80\x80\x83" + bytes(8), "UPS patch")
+add("ips", b"PATCH" + b"\x00\x7f\xdc" + be16(4) + b"\xea\xea\xea\xea" + b"EOF", "IPS patch")
+add("ips-text", b"PATCHES welcome: see HACKING.\n", "ascii text")
+# Java and Android build products.
+add("pack200", be32(0xcafed00d) + b"\x07\x96\x00\x01\x82\x01" + bytes(10), "Pack200 compressed Java archive")
+add("art-profile", b"pro\x00010\x00\x01" + le32(0x30) + le32(0x1a4) + bytes(8), "Android ART profile, version 010")
+add("art-profile-meta", b"prm\x00002\x00\x01" + le32(0x30) + bytes(8), "Android ART profile metadata, version 002")
+add("jacoco", b"\x01\xc0\xc0\x00\x06JACOCO\x10\x07\x10\x00\x0bhost-1a2b3c", "JaCoCo coverage data, version 0x1007")
+add("sancov64", bytes.fromhex("64ffffffffffbfc0") + struct.pack("<QQ", 0x4f1a20, 0x4f1b7c), "sanitizer coverage data (sancov), 64-bit")
+add("sancov32", bytes.fromhex("32ffffffffffbfc0") + struct.pack("<II", 0x8041a20, 0x8041b7c), "sanitizer coverage data (sancov), 32-bit")
+# Go packages and objects.
+add("go-archive", b"!<arch>\n__.PKGDEF       0           0     0     644     1234      `\ngo object linux amd64 go1.21.6",
+    "Go archive")
+add("go-object", b"go object linux amd64 go1.21.6 X:regabiwrappers,regabiargs\n\n!\n",
+    "Go object file, linux amd64 go1.21.6 X:regabiwrappers,re")
+# Delphi forms, MSVC link state, FlatBuffers schemas.
+add("dfm", b"TPF0\x06TForm1\x05Form1\x04Left\x02\x08\x03Top\x02\x08", "Delphi compiled form (DFM)")
+add("ilk", b"Microsoft Linker Database\n\n\x07\x00\x01\x00\x00\x00" + bytes(16), "MSVC incremental linker database")
+add("bfbs", le32(0x1c) + b"BFBS" + le32(0x14) + bytes(12), "FlatBuffers binary schema")
+# Earlier llama.cpp models and fastText models.
+add("ggml", b"lmgg" + le32(32000) + le32(4096) + bytes(8), "GGML model data, unversioned")
+add("ggmf", b"fmgg" + le32(1) + le32(32000) + bytes(8), "GGML model data (GGMF), version 1")
+add("ggjt", b"tjgg" + le32(3) + le32(32000) + le32(4096) + bytes(8), "GGML model data (GGJT), version 3")
+add("fasttext", le32(793712314) + le32(12) + le32(100) + le32(5) + bytes(8), "fastText model, version 12")
+# Tag files, cross-references, profiles, models in text.
+add("ctags", b"!_TAG_FILE_FORMAT\t2\t/extended format/\n!_TAG_FILE_SORTED\t1\t/0=unsorted/\n", "ctags tag file text")
+add("cscope", b"cscope 15 /home/user/src/project               0000041234\n", "cscope cross-reference text, version 15")
+add("callgrind", b"# callgrind format\nversion: 1\ncreator: callgrind-3.19.0\n", "Callgrind profile data text")
+add("cachegrind", b"desc: I1 cache:         32768 B, 64 B, 8-way associative\n", "Cachegrind profile data text")
+add("lightgbm", b"tree\nversion=v3\nnum_class=1\nnum_tree_per_iteration=1\n", "LightGBM model text")
+# the registry's SPIR-V 1.0
+add("spirv-1.0", pad(le32(0x07230203) + le32(0x00010000) + le32(0x00080001) + le32(30), 64),
+    "SPIR-V binary module, little-endian, version 1.0")
