@@ -113,7 +113,7 @@ add("xml-utf16be", '<?xml version="1.0"?>\n<a/>\n'.encode("utf-16-be"),
 # HTML.
 HTML = [
     ("doctype", b"<!DOCTYPE html>\n<html lang=en>\n"),
-    ("doctype-upper", b'<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.01//EN">\n'),
+    ("doctype-upper", b'<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0 Transitional//EN">\n'),
     ("doctype-lower", b"<!doctype html>\n<title>x</title>\n"),
     ("doctype-lower-upper", b"<!doctype HTML>\n"),
     ("html", b"<html>\r\n<head><title>301 Moved Permanently</title></head>\r\n"),
@@ -520,3 +520,179 @@ SOURCES3 = [
 for name, data, desc in SOURCES3:
     add(name, data, desc)
 add("apport", b"ProblemType: Crash\nArchitecture: amd64\nDate: Mon Jan  1 00:00:00 2024\n", "Apport crash report text")
+
+# Texts that the built-in rules misname, by what their first bytes prove: the
+# linker's scripts, makefiles that open with .PHONY, text in UTF-16 or UTF-32
+# without a byte-order mark, files that start with a run of NUL bytes; and
+# the near misses that stay with the built-in rules.
+add("ldscript-default", b"/* Default linker script, for normal executables */\n/* Copyright (C) 2014-2023 "
+    b"Free Software Foundation, Inc.\n", "GNU ld script text")
+add("ldscript-for", b"/* Script for -z combreloc */\n/* Copyright (C) 2014-2023 Free Software Foundation */\n"
+    b"OUTPUT_FORMAT(\"elf64-x86-64\", \"elf64-x86-64\",\n", "GNU ld script text")
+add("ldscript-near-miss", b"/* Default settings for the board */\n#include <stdio.h>\nint x;\n", "c program text")
+add("makefile-phony", b".PHONY: all clean\nall:\n\t$(CC) -o hello hello.c\n", "makefile script text")
+add("makefile-phony-space", b".PHONY : docs\ndocs:\n\tsphinx-build docs build\n", "makefile script text")
+add("troff-near-miss", b".PP\nThis is a paragraph.\n.SH NAME\n", "troff or preprocessor input text")
+add("utf16le-nobom", "DateTime,Value\r\n2024-01-01,3\r\n".encode("utf-16-le"),
+    "UTF-16 little-endian Unicode text, without BOM")
+add("utf16be-nobom", "foo\nbar\n".encode("utf-16-be"), "UTF-16 big-endian Unicode text, without BOM")
+add("utf16le-html-nobom", "<html><body>Hi</body></html>\n".encode("utf-16-le"),
+    "XML/HTML text, UTF-16 little-endian, without BOM")
+add("utf16le-doctype-nobom", "<!DOCTYPE html>\n<html>\n".encode("utf-16-le"),
+    "XML/HTML text, UTF-16 little-endian, without BOM")
+add("utf16be-html-nobom", "<html><body>Hi</body></html>\n".encode("utf-16-be"),
+    "XML/HTML text, UTF-16 big-endian, without BOM")
+add("utf16be-doctype-nobom", "<!DOCTYPE html>\n".encode("utf-16-be"),
+    "XML/HTML text, UTF-16 big-endian, without BOM")
+add("utf32le-xml-nobom", '<?xml version="1.0" encoding="UTF-32"?>\n'.encode("utf-32-le"),
+    "XML text, UTF-32 little-endian, without BOM")
+add("utf32be-xml-nobom", '<?xml version="1.0" encoding="UTF-32"?>\n'.encode("utf-32-be"),
+    "XML text, UTF-32 big-endian, without BOM")
+add("utf32le-html-nobom", "<!DOCTYPE html>\n".encode("utf-32-le"),
+    "XML/HTML text, UTF-32 little-endian, without BOM")
+add("utf32be-html-nobom", "<!DOCTYPE html>\n".encode("utf-32-be"),
+    "XML/HTML text, UTF-32 big-endian, without BOM")
+# digits in UTF-16, and a header size of 64 as a long, are not taken
+add("utf16-digits-near-miss", "12345 apples\n".encode("utf-16-le"), "ascii text")
+add("le32-size-near-miss", b"@\0\0\0" + bytes(range(1, 60)), "ascii text (with escape sequences)")
+add("nul-run", bytes(4096), "data")
+add("nul-run-then-text", bytes(64) + b"hello world\n", "data")
+add("nul-short-near-miss", bytes(16) + b"hello world\n", "ascii text")
+
+# Server pages, scripts and data in text with a first line of their own.
+TEXTS4 = [
+    ("aspx", b'<%@ Page Language="C#" AutoEventWireup="true" CodeBehind="Default.aspx.cs" %>\n', "ASP.NET page text"),
+    ("ascx", b'<%@ Control Language="C#" ClassName="Header" %>\n', "ASP.NET user control text"),
+    ("master", b'<%@ Master Language="C#" %>\n', "ASP.NET master page text"),
+    ("asmx", b'<%@ WebService Language="C#" CodeBehind="Svc.asmx.cs" Class="Svc" %>\n', "ASP.NET web service text"),
+    ("asax", b'<%@ Application Codebehind="Global.asax.cs" Inherits="App.Global" Language="C#" %>\n',
+     "ASP.NET application directives text"),
+    ("ashx", b'<%@ WebHandler Language="C#" Class="Handler" %>\n', "ASP.NET handler text"),
+    ("jsp", b'<%@ page contentType="text/html;charset=UTF-8" language="java" %>\n', "Java Server Page text"),
+    ("jsp-taglib", b'<%@ taglib prefix="c" uri="http://java.sun.com/jsp/jstl/core" %>\n', "Java Server Page text"),
+    ("jsp-include", b'<%@ include file="header.jsp" %>\n', "Java Server Page text"),
+    ("asp", b'<%@ LANGUAGE="VBSCRIPT" %>\n<% Response.Write("hi") %>\n', "ASP script text"),
+    ("asp-mixed", b'<%@ Language=VBScript %>\n', "ASP script text"),
+    ("frontpage", b"vti_encoding:SR|utf8-nl\r\nvti_author:SR|WEB\\\\admin\r\n",
+     "Microsoft FrontPage server extension data text"),
+    ("jse", b"#@~^XgAAAA==@#@&W+^Tr:PQFi@#@&p8AAAA==^#~@", "Windows Script Encoder encoded script text"),
+    ("nu", b"#!/usr/bin/env nu\n\ndef main [] { ls }\n", "Nushell script text executable"),
+    ("nu-path", b"#!/usr/bin/nu\nls\n", "Nushell script text executable"),
+    ("wolfram", b"#!/usr/bin/env wolframscript\nPrint[1+1]\n", "Wolfram Language script text executable"),
+    ("gjs", b"#!/usr/bin/gjs\nconst GLib = imports.gi.GLib;\n", "GJS script text executable"),
+    ("gjs-env", b"#!/usr/bin/env gjs\nprint('hi');\n", "GJS script text executable"),
+    ("raml", b"#%RAML 1.0\ntitle: Example API\nversion: v1\n", "RAML API description text, version 1.0"),
+    ("appcache", b"CACHE MANIFEST\n# v1\nindex.html\n", "HTML5 application cache manifest text"),
+    ("appcache-crlf", b"CACHE MANIFEST\r\nindex.html\r\n", "HTML5 application cache manifest text"),
+    ("appcache-comment", b"CACHE MANIFEST # 2024-01-01\nindex.html\n", "HTML5 application cache manifest text"),
+    ("xmcd", b"# xmcd\n#\n# Track frame offsets:\n#\t150\n", "xmcd CD database entry text"),
+    ("imelody", b"BEGIN:IMELODY\r\nVERSION:1.2\r\nFORMAT:CLASS1.0\r\nMELODY:c2d2e2\r\nEND:IMELODY\r\n",
+     "iMelody ringtone text"),
+    ("iptables", b"# Generated by iptables-save v1.8.9 on Mon Jan  1 00:00:00 2024\n*filter\n"
+     b":INPUT ACCEPT [0:0]\n:FORWARD ACCEPT [0:0]\n:OUTPUT ACCEPT [0:0]\n-A INPUT -i lo -j ACCEPT\nCOMMIT\n",
+     "iptables rules text"),
+    ("ip6tables", b"# Generated by ip6tables-save v1.8.9\n*filter\n:INPUT ACCEPT [0:0]\n", "ip6tables rules text"),
+    ("iptables-bare", b"*filter\n:INPUT DROP [0:0]\n:FORWARD DROP [0:0]\n:OUTPUT ACCEPT [0:0]\nCOMMIT\n",
+     "iptables rules text"),
+    ("sdp", b"v=0\r\no=- 20518 0 IN IP4 203.0.113.1\r\ns=Session\r\nc=IN IP4 203.0.113.1\r\n",
+     "SDP session description text"),
+    ("sdp-lf", b"v=0\no=- 1 1 IN IP4 127.0.0.1\ns=stream\n", "SDP session description text"),
+    ("subviewer", b"[INFORMATION]\n[TITLE]Movie\n[AUTHOR]\n[END INFORMATION]\n", "SubViewer subtitle text"),
+    ("microdvd", b"{1}{1}25.000\n{100}{200}Hello there.\n", "MicroDVD subtitle text"),
+    ("microdvd-0", b"{0}{25}Hello.\n", "MicroDVD subtitle text"),
+    ("mpl2", b"[1][25]Hello.\n[30][55]World.\n", "MPL2 subtitle text"),
+    ("mpl2-0", b"[0][25]Hello.\n", "MPL2 subtitle text"),
+    ("mup", b"//!Mup-Arkkra-6.8\nscore\n  staffs=1\n", "Mup music text"),
+    ("gvp", b"#.download.the.free.Google.Video.Player.from.http://video.google.com/\nurl:http://x\n",
+     "Google Video pointer text"),
+    ("gvp-spaces", b"# download the free Google Video Player from http://video.google.com/\n", "Google Video pointer text"),
+    ("xgcode", b"xgcode 1.0\n\0\0\0\0\x58\0\0\0\xb0\x01\0\0", "XGCode 3D printer file"),
+    ("jad", b"MIDlet-1: Game, /icon.png, com.example.Game\nMIDlet-Jar-URL: game.jar\n",
+     "Java ME application descriptor (JAD) text"),
+    ("jabref", b"% This file was created with JabRef 2.10.\n% Encoding: UTF8\n\n@Article{a,}\n",
+     "BibTeX bibliography text"),
+    ("pcf", b"[main]\r\nDescription=Office\r\nHost=vpn.example.org\r\nAuthType=1\r\n", "Cisco VPN client profile text"),
+    ("pcf-lf", b"[main]\nDescription=\nHost=vpn.example.org\nAuthType=1\n", "Cisco VPN client profile text"),
+    ("autorun", b"[autorun]\r\nopen=setup.exe\r\nicon=setup.ico\r\n", "Windows autorun configuration text"),
+    ("autorun-caps", b"[AutoRun]\r\nOPEN=setup.exe\r\nICON=setup.ico\r\n", "Windows autorun configuration text"),
+    ("autorun-title", b"[Autorun]\nopen=start.exe\n", "Windows autorun configuration text"),
+    ("inf-lower", b"[version]\r\nsignature=\"$Windows NT$\"\r\n", "Windows setup information text"),
+    ("vbnet", b"Imports System\r\nModule Program\r\n    Sub Main()\r\n", "Visual Basic .NET source text"),
+    ("t2t", b"%!postproc(html): a b\n", "txt2tags text"),
+    ("t2t-enc", b"%!encoding: UTF-8\n", "txt2tags text"),
+    ("chat", b"@UTF8\n@Begin\n@Languages:\teng\n@Participants:\tCHI Target_Child\n", "CHAT transcript text"),
+    ("textgrid", b'File type = "ooTextFile"\nObject class = "TextGrid"\n\nxmin = 0\n', "Praat text data, TextGrid"),
+    ("textgrid-crlf", b'File type = "ooTextFile"\r\nObject class = "TextGrid"\r\n', "Praat text data, TextGrid"),
+    ("praat-pitch", b'File type = "ooTextFile"\nObject class = "Pitch 1"\n', "Praat text data"),
+    ("amiramesh", b"# AmiraMesh ASCII 1.0\n\ndefine Lattice 10 10 10\n", "AmiraMesh data text, version 1.0"),
+    ("yaodl", b"#YAODL\r\n(object box)\r\n", "YAODL object description text"),
+    ("applet-effects", b"CONFIG DATA FOR APPLET EFFECTS FACTORY\r\n", "Applet Effect Factory configuration text"),
+    ("lpk", b"LPK License Package\r\n\r\n// WARNING: The information in this file is protected\r\n",
+     "ActiveX license package text"),
+    ("cdx", b" CDX N b a m s k r M S V g\nexample.org/ 20240101000000 http://example.org/\n",
+     "web archive CDX index text"),
+    ("cdx-nospace", b"CDX N b a m s k r V g\n", "web archive CDX index text"),
+    ("solaris-pkg", b"# PaCkAgE DaTaStReAm\nSUNWhello 1 12\n# end of header\n", "Solaris package datastream"),
+    ("flatpakref", b"[Flatpak Ref]\nName=org.gnome.Maps\nBranch=stable\n", "Flatpak application reference text"),
+    ("flatpakrepo", b"[Flatpak Repo]\nTitle=Flathub\nUrl=https://dl.flathub.org/repo/\n",
+     "Flatpak repository description text"),
+    ("vs-sln", b"\r\nMicrosoft Visual Studio Solution File, Format Version 12.00\r\n", "Microsoft Visual Studio solution text"),
+    ("vs-sln-nolead", b"Microsoft Visual Studio Solution File, Format Version 11.00\r\n",
+     "Microsoft Visual Studio solution text"),
+    ("yenc", b"=ybegin line=128 size=1024 name=photo.jpg\r\n", "yEnc encoded text"),
+    ("ihex-ela", b":020000040800F2\r\n:10000000000002200D0100080F0100081101000898\r\n", "Intel HEX text"),
+    ("ihex-seg", b":020000021000EC\n:10000000", "Intel HEX text"),
+    ("ihex-data", b":10000000214601360121470136007EFE09D2190140\n:00000001FF\n", "Intel HEX text"),
+    ("ihex-32", b":20000000" + b"00" * 32 + b"E0\n", "Intel HEX text"),
+    ("tnef", b"\x78\x9f\x3e\x22\x1a\x2b\x01\x06\x90\x08\x00\x04\x00\x00\x00\x00\x00\x01\x00",
+     "Transport Neutral Encapsulation Format (TNEF)"),
+    ("wincim", b"VIS000\x1a\x01\x00" + bytes(8), "CompuServe WinCIM message"),
+    # the registry's cases of formats named before: a PowerShell requirement, a
+    # catalog template, WebVTT cues, HTML by its document type
+    ("ps1-edition", b"#Requires -PSEdition Core\nparam([string]$Name)\n", "PowerShell script text"),
+    ("pot-fuzzy", b'# SOME DESCRIPTIVE TITLE.\n# This file is distributed under the same license.\n#\n#, fuzzy\n'
+     b'msgid ""\nmsgstr ""\n"Project-Id-Version: hello 1.0\\n"\n', "GNU gettext message catalog text"),
+    ("vtt-cue", b"WEBVTT\n\n00:00:01.000 --> 00:00:04.000\nHello.\n", "WebVTT subtitle text"),
+    ("html2", b'<!DOCTYPE HTML PUBLIC "-//IETF//DTD HTML 2.0//EN">\n<HTML>\n', "HTML document text, HTML 2.0"),
+    ("html32", b'<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 3.2 Final//EN">\n<HTML>\n', "HTML document text, HTML 3.2"),
+    ("html401", b'<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.01//EN"\n "http://www.w3.org/TR/html4/strict.dtd">\n',
+     "HTML document text, HTML 4.01"),
+]
+for name, data, desc in TEXTS4:
+    add(name, data, desc)
+
+# XML vocabularies after the two commonest declarations.
+XML_DECL = b'<?xml version="1.0"?>\n'
+XML_DECL_UTF8 = b'<?xml version="1.0" encoding="UTF-8"?>\n'
+XMLS = [
+    ("xliff", b'<xliff version="1.2" xmlns="urn:oasis:names:tc:xliff:document:1.2">', "XLIFF translation document"),
+    ("xspf", b'<playlist version="1" xmlns="http://xspf.org/ns/0/">', "XSPF playlist"),
+    ("opml", b'<opml version="2.0">', "OPML outline"),
+    ("metalink", b'<metalink xmlns="urn:ietf:params:xml:ns:metalink">', "Metalink download description"),
+    ("docbook", b'<!DOCTYPE book PUBLIC "-//OASIS//DTD DocBook XML V4.5//EN" "docbookx.dtd">', "DocBook document"),
+    ("docbook-article", b'<!DOCTYPE article PUBLIC "-//OASIS//DTD DocBook XML V4.2//EN">', "DocBook document"),
+    ("qt-ts", b'<!DOCTYPE TS>\n<TS version="2.1" language="de_DE">', "Qt Linguist translation source"),
+    ("qt-ts-nodoctype", b'<TS version="2.1" language="fr">', "Qt Linguist translation source"),
+    ("its", b'<its:rules xmlns:its="http://www.w3.org/2005/11/its" version="2.0">', "ITS translation rules"),
+    ("owl", b'<Ontology xmlns="http://www.w3.org/2002/07/owl#" ontologyIRI="http://example.org/o">', "OWL ontology"),
+    ("mpd", b'<MPD xmlns="urn:mpeg:dash:schema:mpd:2011" type="static">', "MPEG-DASH manifest"),
+    ("jnlp", b'<jnlp spec="1.0+" codebase="http://example.org/app">', "Java Web Start descriptor (JNLP)"),
+    ("appinstaller", b'<AppInstaller Uri="https://example.org/app.appinstaller" Version="1.0.0.0">',
+     "Windows app installer description"),
+    ("droid-sig", b'<FFSignatureFile xmlns="http://www.nationalarchives.gov.uk/pronom/SignatureFile" Version="1">',
+     "DROID signature file"),
+    ("droid-coll", b'<FileCollection xmlns="http://www.nationalarchives.gov.uk/pronom/FileCollection">\n'
+     b'<DROIDVersion>6.5</DROIDVersion>', "DROID file collection"),
+    ("tei", b'<TEI xmlns="http://www.tei-c.org/ns/1.0">', "TEI document"),
+    ("tei-p4", b'<TEI.2>\n<teiHeader>', "TEI document"),
+    ("tei-corpus", b'<teiCorpus xmlns="http://www.tei-c.org/ns/1.0">', "TEI corpus"),
+    ("gml", b'<gml:FeatureCollection xmlns:gml="http://www.opengis.net/gml">', "GML geographic data"),
+    ("acsm", b'<fulfillmentToken fulfillmentType="buy" auth="user" xmlns="http://ns.adobe.com/adept">',
+     "Adobe Content Server message (ACSM)"),
+    ("xbel", b'<xbel version="1.0">', "XBEL bookmarks"),
+    ("xbel-doctype", b'<!DOCTYPE xbel PUBLIC "+//IDN python.org//DTD XML Bookmark Exchange Language 1.0//EN//XML">',
+     "XBEL bookmarks"),
+]
+for name, root, kind in XMLS:
+    add("xml-" + name, XML_DECL + root + b"\n", kind + ", XML 1.0 document text")
+    add("xml-utf8-" + name, XML_DECL_UTF8 + root + b"\n", kind + ", XML 1.0 document text")
