@@ -1,5 +1,7 @@
 """Crafted samples for magic/archives: zip and its kinds, tar, ar, cpio, RPM, the
 archivers and the stream compressors."""
+import struct
+
 from samplelib import Sample, at, be16, be32, le16, le32, pad
 
 
@@ -511,4 +513,31 @@ SAMPLES += [
            'CP/M crunched data, original name "MANUAL.DOC"'),
     Sample("archives-cpm-crunched-lzh.yyy", b"\x76\xfdMANUAL.DOC\0" + b"\x20\x10\x01\x00" + bytes(8),
            'CP/M crunched data, LZH, original name "MANUAL.DOC"'),
+]
+
+# Versions that the registries tell apart: RAR's version to extract (2.0 made
+# by WinRAR 2), RPM leads of format 1 and 2, StuffIt's "SIT!" of format 2,
+# bsdiff's bzip2 blocks after the header, and compressed ISO images.
+def rar_file(unpver):
+    return (bytes.fromhex("526172211a0700cf907300000d00000000000000") + bytes.fromhex("b99a7420902d00")
+            + le32(4) + le32(4) + b"\x00" + le32(0x98213421) + le32(0x5a6b1499) + bytes([unpver, 0x30])
+            + le16(5) + le32(0x20) + b"a.txt" + b"abc\n")
+
+
+SAMPLES += [
+    Sample("archives-rar20.rar", rar_file(20), "RAR archive data, v4, os: MS-DOS, v2.0 to extract"),
+    Sample("archives-rar29.rar", rar_file(29), "RAR archive data, v4, os: MS-DOS, v2.9 to extract"),
+    Sample("archives-rar15.rar", rar_file(15), "RAR archive data, v4, os: MS-DOS, v1.5 to extract"),
+    Sample("archives-rar26.rar", rar_file(26), "RAR archive data, v4, os: MS-DOS, v2.6 to extract"),
+    Sample("archives-rar36.rar", rar_file(36), "RAR archive data, v4, os: MS-DOS, v3.6 to extract"),
+    Sample("archives-rpm1.rpm", at(96, (0, be32(0xEDABEEDB)), (4, b"\x01\x00"), (6, be16(0)), (8, be16(1)),
+                                   (10, b"bash-1.14.7-1")), "RPM v1.0 bin i386/x86_64 bash-1.14.7-1"),
+    Sample("archives-rpm2.rpm", at(96, (0, be32(0xEDABEEDB)), (4, b"\x02\x00"), (6, be16(0)), (8, be16(1)),
+                                   (10, b"bash-1.14.7-9")), "RPM v2.0 bin i386/x86_64 bash-1.14.7-9"),
+    Sample("archives-stuffit-sit2.sit", b"SIT!" + be16(2) + be32(9000) + b"rLau\x02" + bytes(100),
+           "StuffIt archive data, format 2, 2 entries, 9000 bytes"),
+    Sample("archives-cso.cso", b"CISO" + le32(24) + struct.pack("<Q", 0x2a000000) + le32(2048) + b"\x01\x00\x00\x00",
+           "Compressed ISO CD image (CSO), 2048-byte blocks"),
+    Sample("archives-cso-old.cso", b"CISO" + le32(0) + struct.pack("<Q", 0x2a000000) + le32(2048) + b"\x01\x00\x00\x00",
+           "Compressed ISO CD image (CSO), 2048-byte blocks"),
 ]

@@ -129,7 +129,7 @@ add("portable-pdb", pad(b"BSJB" + le16(1) + le16(1) + le32(0) + le32(12) + b"PDB
     "Microsoft CLI metadata (portable PDB)")
 
 # Binary patches; bsdiff and xdelta3 wrote the first two.
-add("bsdiff", bytes.fromhex("425344494646343034000000000000002e00000000000000c322000000000000425a68393141592653"),
+add("bsdiff", bytes.fromhex("425344494646343034000000000000002e00000000000000c322000000000000425a6839314159265359"),
     "bsdiff binary patch, new file 8899 bytes")
 add("bsdiff-n", b"BSDIFN40" + bytes.fromhex("2e00000000000000") + bytes.fromhex("0401000000000000")
     + bytes.fromhex("c322000000000000"), "bsdiff binary patch, uncompressed blocks, new file 8899 bytes")

@@ -369,9 +369,9 @@ SAMPLES += [
     Sample("executables-xex.xex", b"XEX2\0\0\0\x01" + be32(0x3000) + be32(0) + be32(0x200), "Xbox 360 executable (XEX)"),
     # registry cases: the Python releases by their own numbers, Mach-O file kinds
 ] + [
-    Sample("executables-pyc-%s" % ver, pyc(num), "Python %s byte-compiled" % ver)
+    Sample("executables-pyc-%s-%d" % (ver, num), pyc(num), "Python %s byte-compiled" % ver)
     for num, ver in ((20121, "1.5"), (50428, "1.6"), (62011, "2.3"), (62061, "2.4"), (62131, "2.5"), (3131, "3.0"), (3151, "3.1"),
-                     (3180, "3.2"), (3230, "3.3"), (3379, "3.6"))
+                     (3180, "3.2"), (3230, "3.3"), (3350, "3.5"), (3379, "3.6"))
 ] + [
     Sample("executables-macho32-ppc-core", macho(0xfeedface, "be", 18, 0, 4), "Mach-O 32-bit ppc core"),
     Sample("executables-macho64-dsym", macho(0xfeedfacf, "le", 0x01000007, 3, 10),

@@ -565,7 +565,7 @@ TEXTS4 = [
     ("ascx", b'<%@ Control Language="C#" ClassName="Header" %>\n', "ASP.NET user control text"),
     ("master", b'<%@ Master Language="C#" %>\n', "ASP.NET master page text"),
     ("asmx", b'<%@ WebService Language="C#" CodeBehind="Svc.asmx.cs" Class="Svc" %>\n', "ASP.NET web service text"),
-    ("asax", b'<%@ Application Codebehind="Global.asax.cs" Inherits="App.Global" Language="C#" %>\n',
+    ("asax", b'<%@ Application Language="C#" CodeBehind="Global.asax.cs" Inherits="App.Global" %>\n',
      "ASP.NET application directives text"),
     ("ashx", b'<%@ WebHandler Language="C#" Class="Handler" %>\n', "ASP.NET handler text"),
     ("jsp", b'<%@ page contentType="text/html;charset=UTF-8" language="java" %>\n', "Java Server Page text"),
@@ -696,3 +696,43 @@ XMLS = [
 for name, root, kind in XMLS:
     add("xml-" + name, XML_DECL + root + b"\n", kind + ", XML 1.0 document text")
     add("xml-utf8-" + name, XML_DECL_UTF8 + root + b"\n", kind + ", XML 1.0 document text")
+
+# Declaration-less XML, geodata, workspaces, spec files, bundled libraries;
+# the registries' versions of TEI, GML, DigiDoc, IMF and Metalink.
+TEXTS5 = [
+    ("dash-mpd", b'<MPD xmlns="urn:mpeg:dash:schema:mpd:2011" profiles="urn:mpeg:dash:profile:isoff-live:2011">\n',
+     "MPEG-DASH manifest, XML document text"),
+    ("acsm", b'<fulfillmentToken fulfillmentType="loan" auth="user" xmlns="http://ns.adobe.com/adept">\n'
+     b'  <distributor>urn:uuid:00000000-0000-0000-0000-000000000001</distributor>\n'
+     b'  <operatorURL>https://acs.example.org/fulfillment</operatorURL>\n'
+     b'  <transaction>ACS4-1234-5678</transaction>\n  <expiration>2024-01-08T00:00:00+00:00</expiration>\n'
+     b'  <resourceItemInfo>\n    <resource>urn:uuid:00000000-0000-0000-0000-000000000002</resource>\n'
+     b'    <metadata>\n      <dc:title>Book</dc:title>\n    </metadata>\n'
+     b'    <licenseToken>\n      <resource>urn:uuid:2</resource>\n',
+     "Adobe Content Server message (ACSM), XML text"),
+    ("mrml", b'<mrml session-id="1">\n<get-configuration/>\n</mrml>\n', "MRML multimedia retrieval markup text"),
+    ("mapinfo-wor", b'!Workspace\n!Version 950\n!Charset WindowsLatin1\nOpen Table "roads"\n', "MapInfo workspace text"),
+    ("mapinfo-wor-crlf", b"!Workspace\r\n!Version 600\r\n!Charset WindowsLatin1\r\n", "MapInfo workspace text"),
+    ("rpm-spec", b"%define version 1.2\nName: hello\nSummary: Greets\n", "RPM spec file text"),
+    ("jquery", b"/*! jQuery v3.7.1 | (c) OpenJS Foundation and other contributors | jquery.org/license */\n",
+     "JavaScript source text, jQuery"),
+    ("jquery-full", b"/*! jQuery JavaScript Library v1.12.4\n * http://jquery.com/\n", "JavaScript source text, jQuery"),
+] + [
+    ("sosi-%s" % v, b".HODE\n..TEGNSETT UTF-8\n..TRANSPAR\n...KOORDSYS 22\n..SOSI-VERSJON " + v.encode()
+     + b"\n..SOSI-NIVA 2\n", "SOSI geographic data text") for v in ("4.0", "4.1", "4.5", "8.1")
+]
+for name, data, desc in TEXTS5:
+    add(name, data, desc)
+for name, root, kind in [
+        ("tei-p4-corpus", b"<teiCorpus.2>", "TEI corpus"),
+        ("gml32", b'<gml:FeatureCollection xmlns:gml="http://www.opengis.net/gml/3.2">', "GML geographic data"),
+        ("metalink3", b'<metalink version="3.0" xmlns="http://www.metalinker.org/">', "Metalink download description"),
+        ("digidoc13", b'<SignedDoc format="DIGIDOC-XML" version="1.3" xmlns="http://www.sk.ee/DigiDoc/v1.3.0#">',
+         "DigiDoc signed document"),
+        ("digidoc11", b'<SignedDoc format="DIGIDOC-XML" version="1.1">', "DigiDoc signed document"),
+        ("digidoc12", b'<SignedDoc format="DIGIDOC-XML" version="1.2">', "DigiDoc signed document"),
+        ("skxml", b'<SignedDoc format="SK-XML" version="1.0">', "DigiDoc signed document (SK-XML)"),
+        ("imf-assetmap", b'<AssetMap xmlns="http://www.smpte-ra.org/schemas/429-9/2007/AM">', "IMF asset map"),
+        ("imf-pkl", b'<PackingList xmlns="http://www.smpte-ra.org/schemas/2067-2/2016/PKL">', "IMF packing list")]:
+    add("xml-utf8-" + name, XML_DECL_UTF8 + root + b"\n", kind + ", XML 1.0 document text")
+    add("xml-" + name, XML_DECL + root + b"\n", kind + ", XML 1.0 document text")
