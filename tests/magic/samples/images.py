@@ -108,6 +108,7 @@ SAMPLES = [
            "TIFF image data, little-endian, direntries=3, width=6000, height=4000"),
     Sample("images-cr2", b"II*\0" + le32(16) + b"CR\x02\x00" + le32(0) + le16(0),
            "Canon CR2 raw image data, version 2.0"),
+    Sample("images-tiff-le-header-only", b"II*\0", "TIFF image data, little-endian"),
     Sample("images-tiff-be",
            b"MM\0*" + be32(8) + be16(2) + be16(0x100) + be16(3) + be32(1) + be16(640) + b"\0\0"
            + be16(0x101) + be16(4) + be32(1) + be32(480) + be32(0),
@@ -225,21 +226,25 @@ def icondir(magic, count, entry):
 
 ICON_ENTRY = bytes([16, 16, 0, 0]) + le16(1) + le16(8) + le32(1384) + le32(22)
 SAMPLES += [
-    # Data that start like an icon or a cursor but fail a check of the first
-    # directory entry are no icon: a count of 0, or above 255 (a Mac resource
-    # fork's map offset), a nonzero reserved byte, planes or bit count out of
-    # range, an image of 16 MB or more, an offset beyond 64 KB.
+    # The count decides: 0, or above 255 (a Mac resource fork's map offset), is
+    # no icon, and a file that ends before it is data too. Once the count holds,
+    # the name is given, and the details where the entry holds what an icon has.
     Sample("images-ico-count0", icondir(b"\0\0\1\0", 0, ICON_ENTRY), "data"),
     Sample("images-ico-resource-fork", b"\0\0\1\0" + be32(0x1b6) + be32(0xb6) + be32(0x32), "data"),
-    Sample("images-ico-reserved", icondir(b"\0\0\1\0", 1, bytes([16, 16, 0, 7]) + ICON_ENTRY[4:]), "data"),
-    Sample("images-ico-planes", icondir(b"\0\0\1\0", 1, bytes([16, 16, 0, 0]) + le16(3) + ICON_ENTRY[6:]), "data"),
-    Sample("images-ico-bits", icondir(b"\0\0\1\0", 1, ICON_ENTRY[:6] + le16(2) + ICON_ENTRY[8:]), "data"),
-    Sample("images-ico-size", icondir(b"\0\0\1\0", 1, ICON_ENTRY[:8] + le32(0x1000000) + le32(22)), "data"),
-    Sample("images-ico-offset", icondir(b"\0\0\1\0", 1, ICON_ENTRY[:12] + le32(0x10000)), "data"),
+    Sample("images-ico-reserved", icondir(b"\0\0\1\0", 1, bytes([16, 16, 0, 7]) + ICON_ENTRY[4:]), "MS Windows icon resource - 1 icon"),
+    Sample("images-ico-planes", icondir(b"\0\0\1\0", 1, bytes([16, 16, 0, 0]) + le16(3) + ICON_ENTRY[6:]), "MS Windows icon resource - 1 icon"),
+    Sample("images-ico-bits", icondir(b"\0\0\1\0", 1, ICON_ENTRY[:6] + le16(2) + ICON_ENTRY[8:]), "MS Windows icon resource - 1 icon, 16x16"),
+    Sample("images-ico-size", icondir(b"\0\0\1\0", 1, ICON_ENTRY[:8] + le32(0x1000000) + le32(22)), "MS Windows icon resource - 1 icon, 16x16, 8 bits/pixel"),
+    Sample("images-ico-offset", icondir(b"\0\0\1\0", 1, ICON_ENTRY[:12] + le32(0x10000)), "MS Windows icon resource - 1 icon, 16x16, 8 bits/pixel"),
     Sample("images-cur-count0", icondir(b"\0\0\2\0", 0, ICON_ENTRY), "data"),
-    Sample("images-cur-reserved", icondir(b"\0\0\2\0", 1, bytes([16, 16, 0, 1]) + ICON_ENTRY[4:]), "data"),
-    Sample("images-cur-size", icondir(b"\0\0\2\0", 1, ICON_ENTRY[:8] + le32(0x2000000) + le32(22)), "data"),
-    Sample("images-cur-offset", icondir(b"\0\0\2\0", 1, ICON_ENTRY[:12] + le32(0x20016)), "data"),
+    Sample("images-cur-reserved", icondir(b"\0\0\2\0", 1, bytes([16, 16, 0, 1]) + ICON_ENTRY[4:]), "MS Windows cursor resource - 1 icon"),
+    Sample("images-cur-size", icondir(b"\0\0\2\0", 1, ICON_ENTRY[:8] + le32(0x2000000) + le32(22)), "MS Windows cursor resource - 1 icon, 16x16, hotspot @1x8"),
+    Sample("images-cur-offset", icondir(b"\0\0\2\0", 1, ICON_ENTRY[:12] + le32(0x20016)), "MS Windows cursor resource - 1 icon, 16x16, hotspot @1x8"),
+    Sample("images-ico-header-only", b"\0\0\1\0", "data"),
+    Sample("images-cur-header-only", b"\0\0\2\0", "data"),
+    Sample("images-ico-count-only", b"\0\0\1\0\2", "MS Windows icon resource - 2 icons"),
+    Sample("images-ico-count-high", icondir(b"\0\0\1\0", 0x201, ICON_ENTRY), "data"),
+    Sample("images-cur-count-high", icondir(b"\0\0\2\0", 0x301, ICON_ENTRY), "data"),
     Sample("images-cur-256", icondir(b"\0\0\2\0", 3, bytes([0, 0, 0, 0]) + le16(128) + le16(128) + le32(9000)
                                      + le32(54)), "MS Windows cursor resource - 3 icons, 256x256, hotspot @128x128"),
     # the spreadsheets that share the cursor's first four bytes
