@@ -27,6 +27,8 @@ add("ocaml-cmxa", b"Caml1999Z031" + bytes(20), "OCaml native library information
 add("ocaml-cmt", b"Caml1999T031" + bytes(20), "OCaml typed tree (cmt)")
 add("qt-qm", bytes.fromhex("3cb86418caef9c95cd211cbf60a1bddd") + b"\x42\0\0\0\x10", "Qt translation file")
 add("tcl-enc", b"# Encoding file: tis-620, single-byte\nS\n003F 0 1\n", "Tcl encoding table text, tis-620, single-byte")
+add("tcl-enc-escape", b"# Encoding file: iso2022-kr, escape-driven\nE\nname\t\tiso2022-kr\n",
+    "Tcl encoding table text, iso2022-kr, escape-driven")
 add("gnat-ali", b'V "GNAT Lib v12"\nA -nostdinc\nA -O2\n', "GNAT Ada library information text, version 12")
 
 # Java run-time files.
