@@ -546,3 +546,29 @@ SAMPLES += [
     Sample("archives-cso-old.cso", b"CISO" + le32(0) + struct.pack("<Q", 0x2a000000) + le32(2048) + b"\x01\x00\x00\x00",
            "Compressed ISO CD image (CSO), 2048-byte blocks"),
 ]
+
+# BioWare's resource archives, Anno's RDA, Wii WADs.
+SAMPLES += [
+    Sample("archives-biff.bif", b"BIFFV1  " + le32(120) + le32(0) + le32(20) + le32(0x4000) + bytes(8),
+           "BioWare BIFF resource archive, 120 files"),
+    Sample("archives-bifc.bif", b"BIFCV1.0" + le32(0x20000) + le32(0x8000) + bytes(8),
+           "BioWare BIFF resource archive, compressed"),
+    Sample("archives-key.key", b"KEY V1  " + le32(4) + le32(900) + le32(24) + le32(200) + bytes(8),
+           "BioWare KEY resource index, 4 archives"),
+    Sample("archives-tlk.tlk", b"TLK V1  " + le16(0) + le32(34000) + le32(0x31b5c) + bytes(8),
+           "BioWare talk table, 34000 strings"),
+    Sample("archives-erf.erf", b"ERF V1.0" + le32(0) + le32(0) + le32(12) + le32(160) + bytes(16),
+           "BioWare ERF resource file"),
+    Sample("archives-mod.mod", b"MOD V1.0" + le32(1) + le32(20) + le32(40) + le32(160) + bytes(16),
+           "BioWare ERF resource file, module"),
+    Sample("archives-hak.hak", b"HAK V1.0" + le32(0) + le32(0) + le32(300) + le32(160) + bytes(16),
+           "BioWare ERF resource file, hak pak"),
+    Sample("archives-sav.sav", b"SAV V1.0" + le32(0) + le32(0) + le32(30) + le32(160) + bytes(16),
+           "BioWare ERF resource file, saved game"),
+    Sample("archives-rda.rda", "Resource File V2.0".encode() + bytes(770) + le32(0x800),
+           "Anno RDA resource archive, version 2.0"),
+    Sample("archives-wii.wad", be32(0x20) + b"Is\0\0" + be32(0xa00) + be32(0) + be32(0x2a4) + be32(0x358)
+           + be32(0x2b0000) + be32(0), "Wii WAD package"),
+    Sample("archives-wii-boot2.wad", be32(0x20) + b"ib\0\0" + be32(0xa00) + be32(0) + be32(0x2a4) + be32(0x208),
+           "Wii WAD package, boot2"),
+]

@@ -416,3 +416,22 @@ SAMPLES += [
     Sample("executables-macho32-stub", macho(0xfeedface, "le", 7, 3, 9),
            "Mach-O 32-bit i386 dynamically linked shared library stub"),
 ]
+
+# SunOS 4 a.out, RISC OS AIF and Symbian E32 images.
+SAMPLES += [
+    Sample("executables-sunos-sparc-dyn", pad(be32(0x8003010b) + be32(0x2000) + be32(0x1000) + be32(0), 64),
+           "SunOS/SPARC demand-paged executable, dynamically linked"),
+    Sample("executables-sunos-sparc-pure", pad(be32(0x00030108) + be32(0x2000) + be32(0x1000), 64),
+           "SunOS/SPARC pure executable"),
+    Sample("executables-sunos-sparc-obj", pad(be32(0x00030107) + be32(0x200) + be32(0x10), 64),
+           "SunOS/SPARC impure executable or object"),
+    Sample("executables-sunos-m68k", pad(be32(0x0002010b) + be32(0x2000) + be32(0x1000), 64),
+           "SunOS/mc68020 demand-paged executable"),
+    Sample("executables-riscos-aif", pad(le32(0xe1a00000) + le32(0xe1a00000) + le32(0xeb00000c) + le32(0xeb00001b)
+                                         + le32(0xef000011) + le32(0x1000) + le32(0x200) + le32(0), 128),
+           "RISC OS AIF executable, not compressed"),
+    Sample("executables-e32-exe", pad(le32(0x1000007a) + le32(0x100039ce) + le32(0x10005b8a) + le32(0x2b3c4d5e)
+                                      + b"EPOC" + le32(0x1000), 128), "Symbian OS executable (E32 image), program"),
+    Sample("executables-e32-dll", pad(le32(0x10000079) + le32(0x1000008d) + le32(0x10005b8b) + le32(0x2b3c4d5e)
+                                      + b"EPOC" + le32(0x1000), 128), "Symbian OS executable (E32 image), DLL"),
+]
