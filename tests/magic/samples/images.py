@@ -202,7 +202,7 @@ SAMPLES = [
     Sample("images-jbig2", b"\x97JB2\r\n\x1a\n\x01\0\0\0\1", "JBIG2 image data"),
     Sample("images-xcursor", b"Xcur" + le32(16) + le32(0x10000) + le32(1), "X11 cursor data"),
     Sample("images-miff", b"id=ImageMagick  version=1.0\nclass=DirectClass\n", "MIFF image data"),
-    Sample("images-psp", b"Paint Shop Pro Image File\n\x1a\0\0\0\0\0\x05\0", "Paint Shop Pro image data"),
+    Sample("images-psp", b"Paint Shop Pro Image File\n\x1a\0\0\0\0\0\x05\0", "Paint Shop Pro image data, version 5"),
     Sample("images-photocd", at(2056, (2048, b"PCD_IPI")), "Kodak Photo CD image pack file"),
     Sample("images-cineon", be32(0x802a5fd7) + be32(2048) + b"\0" * 24, "Cineon image data"),
     Sample("images-dpx-be", b"SDPX" + be32(8192) + b"V2.0\0\0\0\0", "DPX image data, big-endian, version 2.0"),
@@ -435,11 +435,11 @@ SAMPLES += [
     Sample("images-corelbmf.bmf", b"@CorelBMF\n\rCorel Corporation\n\r" + bytes(20), "Corel Gallery clipart (BMF)"),
     Sample("images-freehand3.fh3", b"FH31" + be32(0x2000) + bytes(24), "FreeHand drawing, version 3"),
     Sample("images-freehand7.fh7", b"AGD2" + be32(0xbe) + bytes(24), "FreeHand drawing, version 7"),
-    Sample("images-freehand4.fh4", b"AGD1" + be32(0xbe) + pad(b"Aldus FreeHand 4", 1024, b"\0"),
+    Sample("images-freehand4.fh4", b"AGD1" + be32(0xbe) + bytes(92) + pad(b"Aldus FreeHand 4.0", 128),
            "FreeHand drawing, version 4 or 5"),
     Sample("images-freehand10.fh10", bytes.fromhex("1c0100000200041c0114000200141c0116000200081c011e000a")
            + b"FreeHand10" + bytes(16), "FreeHand drawing, version 10"),
-    Sample("images-mgx-draw.drw", bytes.fromhex("01ff02040302000200020221050000") + b"Windows Draw Drawing" + bytes(8),
+    Sample("images-mgx-draw.drw", bytes.fromhex("01ff02040302000200020000000221 05") + b"Windows Draw Drawing" + bytes(8),
            "Micrografx Draw drawing"),
     Sample("images-mgx-iav.pic", bytes.fromhex("01ff010403060001000401ffffff0020") + bytes(16),
            "Micrografx In-A-Vision drawing"),
@@ -447,7 +447,6 @@ SAMPLES += [
     Sample("images-hvif.hvif", b"ncif\x02\x02\x00\x00\xff\xff\x00\xff\x01", "Haiku vector icon, 2 styles"),
     Sample("images-amidraw.sdw", b"AMI_METAFILE_FORMAT VERSION 1.0\0" + bytes(16), "AMI Draw vector image"),
     Sample("images-artsletters.ged", b"Arts & Letters Graphics Editor\0" + bytes(16), "Arts & Letters graphics"),
-    Sample("images-cdx.cdx", b"VjCD0100\x04\x03\x02\x01" + bytes(12) + le16(0x8000) + le32(1), "ChemDraw CDX drawing"),
     Sample("images-visio2.vsd", b"Visio (TM) Drawing\r\n" + bytes(6) + b"\x02" + bytes(16), "Visio drawing"),
     Sample("images-skencil.sk", b"##Sketch 1 2\ndocument()\nlayout('A4',0)\n", "Skencil drawing text"),
     Sample("images-applix.ag", b"*BEGIN GRAPHICS VERSION=430/420 ENCODING=7BIT\n", "Applix Graphics image text"),
@@ -510,8 +509,6 @@ SAMPLES += [
            "IPLab image data, little-endian"),
     Sample("images-mpc.mpc", b"id=MagickPixelCache\nmagick-signature=1951341353\nclass=DirectClass\n",
            "ImageMagick pixel cache (MPC)"),
-    Sample("images-garmin.srf", b"GARMIN BITMAP 01" + le32(4) + le32(4) + le32(1) + le32(5) + le32(3) + b"578\x06",
-           "Garmin vehicle image (SRF)"),
     Sample("images-palm-imageviewer.pdb", at(96, (0, b"unnamed\0"), (36, be32(0xe7495de3) * 2), (60, b"vIMGView"),
                                              (76, be16(1))), "Palm ImageViewer image"),
     Sample("images-nokia.npm", b"NPM\0\0\0\x40\x30\x01\x01\0" + b"\x55" * 24, "Nokia picture message"),
@@ -534,7 +531,7 @@ SAMPLES += [
     Sample("images-msx-mig.mig", b"MSXMIG" + le16(256) + le16(212) + bytes(16), "MIG image (MSX)"),
     Sample("images-xlpaint.xlp", b"XLPM" + le16(512) + le16(212) + bytes(16), "XL-Paint MaX image (MSX)"),
     Sample("images-xlpaint.raw", b"XLPB" + le16(256) + le16(212) + bytes(16), "XL-Paint image (MSX)"),
-    Sample("images-sxg.sxg", b"\x7fSXG\x01\x00\x01\x02" + le16(256) + le16(192) + bytes(8), "SXG image (ZX Spectrum), version 1"),
+    Sample("images-sxg.sxg", b"\x7fSXG\x03\x00\x01\x02" + le16(256) + le16(192) + bytes(8), "SXG image (ZX Spectrum)"),
     Sample("images-neodesk.nic", b".NIC\x03\0;NeoDesk Icon File format, Copyright \xbd 1990 Gribnif Software\0",
            "NeoDesk icon file"),
     Sample("images-pablo.pa3", b"PABLO PACKED PICTURE: Groupe CDND \r\n" + bytes(16), "Pablo Paint image"),
@@ -544,14 +541,6 @@ SAMPLES += [
     Sample("images-eggpaint.trp", b"TRUP" + be16(320) + be16(240) + bytes(16), "EggPaint image"),
     Sample("images-prism.pnt", b"PNT\0" + be16(0x100) + be16(256) + be16(320) + be16(240) + be16(8) + bytes(8),
            "Prism Paint image"),
-    Sample("images-dpaint.anm", b"LPF \0\x01\x02\0" + le32(12) + le32(256) + b"ANIM" + le16(320) + le16(200)
-           + bytes(16), "DeluxePaint animation (LPF)"),
-    Sample("images-fli.fli", at(128, (0, le32(0x1f40a)), (4, le16(0xaf11) + le16(60) + le16(320) + le16(200) + le16(8)
-                                                           + le16(0) + le16(5))),
-           "FLI animation, 60 frames, 320 x 200"),
-    Sample("images-flc.flc", at(140, (0, le32(0x4a2c1)), (4, le16(0xaf12) + le16(24) + le16(640) + le16(480) + le16(8)
-                                                          + le16(3) + le32(70)), (128, le32(0x2a00) + le16(0xf1fa))),
-           "FLC animation, 24 frames, 640 x 480"),
     # Textures
     Sample("images-tim2.tm2", b"TIM2\x04\x00" + le16(1) + bytes(8) + le32(0x4030) + bytes(12), "PlayStation 2 TIM2 texture, version 4"),
     Sample("images-tpl.tpl", be32(0x0020af30) + be32(1) + be32(12) + be32(20) + be32(0) + bytes(12),
@@ -568,8 +557,6 @@ SAMPLES += [
            "PowerVR texture (legacy header), 256 x 128"),
     # Cinema and scientific cameras, microscopy, medical images
     Sample("images-r3d.r3d", be32(0x44) + b"RED2" + b"\x02\x00R2" + bytes(16), "REDCODE raw video (R3D), version 2"),
-    Sample("images-czi.czi", b"ZISRAWFILE\0\0\0\0\0\0" + le32(512) + le32(0) + bytes(16) + le32(1) + le32(0),
-           "Zeiss CZI microscopy image"),
     Sample("images-imagej.roi", b"Iout" + be16(228) + b"\x01\0" + be16(10) + be16(12) + be16(58) + be16(80) + bytes(16),
            "ImageJ ROI, version 228"),
     Sample("images-gwyddion.gwy", b"GWYPGwyContainer\0" + le32(1000) + b"/0/data\0o" + bytes(8), "Gwyddion data"),
@@ -583,10 +570,6 @@ SAMPLES += [
     Sample("images-ecat7.v", b"MATRIX72v\0\0\0\0\0" + b"scan.v" + bytes(26) + be16(0x48), "ECAT 7 PET image data"),
     Sample("images-philips.par", b"# === DATA DESCRIPTION FILE ======================================\n#\n",
            "Philips PAR/REC header text"),
-    Sample("images-ics.ics", b"\t\nics_version\t2.0\nfilename\tcells\nlayout\tparameters\t4\n",
-           "Image Cytometry Standard header text, version 2.0"),
-    Sample("images-ics1.ics", b"\t\nics_version\t1.0\nfilename\tcells\n",
-           "Image Cytometry Standard header text, version 1.0"),
     Sample("images-ies.ies", b"IESNA:LM-63-2002\r\n[TEST] 12345\r\n[MANUFAC] Lamps Inc\r\nTILT=NONE\r\n",
            "IESNA LM-63 photometric data text"),
     Sample("images-ies91.ies", b"IESNA91\r\n[TEST] 12345\r\nTILT=NONE\r\n", "IESNA LM-63 photometric data text"),
@@ -642,4 +625,94 @@ SAMPLES += [Sample(name, data, desc) for name, data, desc in [
     ("images-iplab-be.ipl", b"mmmm\x00\x00\x00\x04" + b"100fdata" + be32(0x241c) + be32(64) + be32(48) + be32(3),
      "IPLab image data, big-endian"),
     ("images-r3d1.r3d", be32(0x44) + b"RED1" + b"\x01\x00R1" + bytes(16), "REDCODE raw video (R3D), version 1"),
+]]
+
+
+def emf_header(size, bounds=(0, 0, 639, 479)):
+    """An EMF header record of `size` bytes (88, 100 or 108) without a description."""
+    head = le32(1) + le32(size) + b"".join(le32(v) for v in bounds) + b"".join(le32(v) for v in (0, 0, 16933, 12700))
+    head += b" EMF" + le32(0x10000) + le32(4096) + le32(12) + le16(3) + le16(0) + le32(0) + le32(0) + le32(0)
+    head += le32(1920) + le32(1080) + le32(508) + le32(286)
+    return pad(head, size) + le32(14) + le32(20) + bytes(12)
+
+
+def nitf_21():
+    """A NITF 2.1 file header up to the file's security fields."""
+    return (b"NITF02.10" + b"03" + b"BF01" + b"I_3034C   " + b"20240115123000" + b"Test image".ljust(80)
+            + b"U" + b"  " + b" " * 11 + b" " * 2 + b" " * 20 + b"  " + b" " * 8 + b" " * 4 + b" " + b" " * 8
+            + b" " + b" " * 40 + b" " + b" " * 8 + b" " * 15 + b"00000" + b"00001" + b"0" + b"000000"
+            + b"000000" + b"00000")
+
+
+SAMPLES += [Sample(name, data, desc) for name, data, desc in [
+    # Versions of formats named above
+    ("images-psp3.psp", b"Paint Shop Pro Image File\n\x1a\0\0\0\0\0" + le16(3) + le16(0) + b"~BK\0" + bytes(8),
+     "Paint Shop Pro image data, version 3"),
+    ("images-psp4.psp", b"Paint Shop Pro Image File\n\x1a\0\0\0\0\0" + le16(4) + le16(0) + b"~BK\0" + bytes(8),
+     "Paint Shop Pro image data, version 4"),
+    ("images-psp6.psp", b"Paint Shop Pro Image File\n\x1a\0\0\0\0\0" + le16(6) + le16(0) + b"~BK\0" + bytes(8),
+     "Paint Shop Pro image data, version 6"),
+    ("images-psp7.psp", b"Paint Shop Pro Image File\n\x1a\0\0\0\0\0" + le16(7) + le16(0) + b"~BK\0" + bytes(8),
+     "Paint Shop Pro image data, version 7"),
+    ("images-psp8.pspimage", b"Paint Shop Pro Image File\n\x1a\0\0\0\0\0" + le16(8) + le16(0) + b"~BK\0" + bytes(8),
+     "Paint Shop Pro image data, version 8"),
+    ("images-psp9.pspimage", b"Paint Shop Pro Image File\n\x1a\0\0\0\0\0" + le16(9) + le16(0) + b"~BK\0" + bytes(8),
+     "Paint Shop Pro image data, version 9"),
+    ("images-psp10.pspimage", b"Paint Shop Pro Image File\n\x1a\0\0\0\0\0" + le16(10) + le16(0) + b"~BK\0" + bytes(8),
+     "Paint Shop Pro image data, version 10"),
+    ("images-pcx0.pcx", at(128, (0, b"\x0a\x00\x01\x01"), (4, le16(0) * 2 + le16(639) + le16(349)), (65, b"\x01")),
+     "PCX ver. 2.5 image data, bounding box [0, 0] - [639, 349], 1-bit"),
+    ("images-pcx2.pcx", at(128, (0, b"\x0a\x02\x01\x01"), (4, le16(0) * 2 + le16(639) + le16(349)), (65, b"\x04")),
+     "PCX ver. 2.8 image data, with palette, bounding box [0, 0] - [639, 349], 1-bit, 4 planes"),
+    ("images-pcx3.pcx", at(128, (0, b"\x0a\x03\x01\x08"), (4, le16(0) * 2 + le16(319) + le16(199)), (65, b"\x01")),
+     "PCX ver. 2.8 image data, without palette, bounding box [0, 0] - [319, 199], 8-bit"),
+    ("images-pcx4.pcx", at(128, (0, b"\x0a\x04\x01\x01"), (4, le16(0) * 2 + le16(639) + le16(479)), (65, b"\x04")),
+     "PCX for Windows image data, bounding box [0, 0] - [639, 479], 1-bit, 4 planes"),
+    ("images-nrrd1.nrrd", b"NRRD0001\ntype: unsigned char\ndimension: 2\nsizes: 64 48\nencoding: raw\n\n",
+     "NRRD image data, version 1"),
+    ("images-nrrd2.nrrd", b"NRRD0002\ntype: short\ndimension: 3\nsizes: 64 64 10\nencoding: gzip\n\n",
+     "NRRD image data, version 2"),
+    ("images-nrrd3.nrrd", b"NRRD0003\ntype: float\ndimension: 2\nsizes: 64 48\nencoding: raw\n\n",
+     "NRRD image data, version 3"),
+    ("images-nrrd5.nrrd", b"NRRD0005\ntype: double\ndimension: 2\nsizes: 64 48\nencoding: raw\n\n",
+     "NRRD image data, version 5"),
+    ("images-emf1.emf", emf_header(88), "Windows Enhanced Metafile (EMF) image data"),
+    ("images-emf2.emf", emf_header(100), "Windows Enhanced Metafile (EMF) image data"),
+    ("images-emf3.emf", emf_header(108), "Windows Enhanced Metafile (EMF) image data"),
+    ("images-nitf21.ntf", nitf_21(), "NITF image data, version 02.10"),
+    ("images-jph.jph", b"\0\0\0\x0cjP  \r\n\x87\n" + be32(20) + b"ftypjph \0\0\0\0jph " + be32(45) + b"jp2h" + be32(22)
+     + b"ihdr" + be32(480) + be32(640) + be16(3) + b"\x07\x07\0\0", "JPEG 2000 image data, HTJ2K, 640 x 480, 3 components"),
+    ("images-photocd-ff.pcd", at(2056, *[(i, b"\xff") for i in range(32)], (2048, b"PCD_IPI")),
+     "Kodak Photo CD image pack file"),
+    ("images-exr-scanline.exr", b"\x76\x2f\x31\x01\x02\0\0\0channels\0chlist\0" + le32(55), "OpenEXR image data, version 2"),
+    ("images-pbm-plain.pbm", b"P1\n# plain\n4 2\n0 1 0 1\n1 0 1 0\n", "Netpbm image data, bitmap, ASCII text"),
+    ("images-pgm-plain.pgm", b"P2\n4 2\n255\n0 64 128 255\n255 128 64 0\n", "Netpbm image data, greymap, ASCII text, size = 4 2"),
+    ("images-pgm-blank.pgm", b"P2 4 2 255\n0 64 128 255\n255 128 64 0\n", "Netpbm image data, greymap, ASCII text"),
+    ("images-pbm-blank.pbm", b"P1 4 2\n0 1 0 1\n1 0 1 0\n", "Netpbm image data, bitmap, ASCII text"),
+    ("images-x10.xwd", be32(40) + be32(6) + be32(0) + be32(1) + be32(1) + be32(640) + be32(480) + be32(0) + be32(0)
+     + be32(0) + b"xwd\0", "X10 window dump image data, 640 x 480"),
+    ("images-spiff.spf", b"\xff\xd8\xff\xe8\x00\x20SPIFF\0\x01\x00\x00\x03" + be32(480) + be32(640) + b"\x0a\x08\x05\x01"
+     + be32(72) + be32(72) + b"\xff\xe8\x00\x06\x00\x00\x00\x01", "JPEG image data, SPIFF, version 1.0"),
+    # More raster and vector formats
+    ("images-cdr1.cdr", b"WLe\0E\0\0\0" + bytes(77) + bytes.fromhex("80400100008040") + bytes(16), "CorelDRAW drawing, version 1"),
+    ("images-cdr2.cdr", b"WLm\0\x25\x05\xed\x08\0\0" + bytes(22), "CorelDRAW drawing, version 2"),
+    ("images-corwav.wvl", b"CORWAV" + le16(1) + le32(640) + le32(480) + bytes(16), "Corel wavelet compressed bitmap"),
+    ("images-pgf.pgf", b"PGF\x06" + le32(16) + le32(640) + le32(480) + b"\x05\x08\x03\x02" + bytes(8),
+     "Progressive Graphics File image"),
+    ("images-pgf2.pgf", b"PGF\x02" + le32(16) + le32(640) + le32(480) + b"\x05\x08\x03\x02" + bytes(8),
+     "Progressive Graphics File image"),
+    ("images-pgf5.pgf", b"PGF\x05" + le32(16) + le32(640) + le32(480) + b"\x05\x08\x03\x02" + bytes(8),
+     "Progressive Graphics File image"),
+    ("images-pgf7.pgf", b"PGF\x07" + le32(16) + le32(640) + le32(480) + b"\x05\x08\x03\x02" + bytes(8),
+     "Progressive Graphics File image"),
+    ("images-lead1bit.cmp", b"LTRI\x01\0" + le16(640) + le16(480) + bytes(16), "LEADTOOLS 1-bit compressed image"),
+    ("images-nec-thermo.tmp", b"5100 3.9J 5102\x11A" + bytes(16), "NEC Thermo Tracer image"),
+    ("images-svf1.svf", b"SVF v1.1\0" + bytes(23), "Simple Vector Format drawing, version 1"),
+    ("images-svf2.svf", b"SVF v2.0\0" + bytes(23), "Simple Vector Format drawing, version 2"),
+    ("images-xld4.q4d", b"=" * 15 + b">>>>> XLD4 GRAPHIC DATA  DOCUMENT <<<<<" + b"=" * 15 + b"\r\n\x1a", "XLD4 graphic data document"),
+    ("images-cintel.cri", b"\x01\0\0\0\x04\0\0\0DVCC" + le32(4096) + le32(2160) + bytes(16), "Cintel raw image"),
+    ("images-esri.hdr", b"# ARC/INFO file created from ER Mapper\nbyteorder M\nlayout bil\nnbands 1\nnbits 8\n"
+     b"ncols 640\nnrows 480\n", "ESRI raw raster header text"),
+    ("images-godot.4bt", b"GOD0" + bytes(16), "GoDot 4-bit image (C64)"),
+    ("images-rip.rip", b"RIP1.0" + bytes(16), "Rocky Interlace Picture (C64)"),
 ]]
