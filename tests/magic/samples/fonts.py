@@ -104,6 +104,16 @@ def fnt_header(version, size, copyright, kind, points):
     return le16(version) + le32(size) + pad(copyright, 60) + le16(kind) + le16(points)
 
 
+def pfm_header():
+    """Printer font metrics of a PostScript font: the header, its extension and the device name."""
+    head = fnt_header(0x100, 0x5c2, b"Copyright (c) 1990 Adobe Systems Incorporated.", 0x81, 10)
+    head += le16(300) + le16(300) + le16(718) + le16(0) + le16(196) + b"\0\0\0" + le16(400) + b"\0"
+    head += le16(0) + le16(1000) + b"\x21" + le16(444) + le16(1000) + b"\x20\xff\x95\x20" + le16(0)
+    head += le32(199) + le32(210) + le32(0) + le32(0)
+    ext = le16(30) + le32(147) + le32(230) + le32(0) + le32(0) + le32(0) + le32(0) + le32(0)
+    return pad(head + ext, 199) + b"PostScript\0Helvetica\0" + bytes(16)
+
+
 SAMPLES += [
     Sample("fonts-cpi.cpi", b"\xffFONT   " + bytes(8) + le16(1) + b"\x01" + le32(0x17) + le16(2) + le32(0x1c) + le16(1),
            "MS-DOS code page font (CPI), 2 code pages"),
@@ -116,10 +126,7 @@ SAMPLES += [
            "Windows font, version 3.0, raster, 10 points"),
     Sample("fonts-fnt2-vector.fnt", pad(fnt_header(0x200, 0x2400, b"Copyright 1987 Microsoft", 1, 12), 118),
            "Windows font, version 2.0, vector, 12 points"),
-    Sample("fonts-pfm.pfm", pad(fnt_header(0x100, 0x5c2, b"Copyright (c) 1990 Adobe Systems Incorporated.", 0x81, 10)
-                                + le16(300) + le16(300) + le16(0) * 3 + b"\0\0\0" + le16(400) + b"\0" + le16(0) * 2
-                                + b"\x31" + le16(0) * 2 + b"\x20\xff\x1f\x2e" + le16(0) + le32(199) + le32(210), 256),
-           "Windows printer font metrics (PFM), 10 points"),
+    Sample("fonts-pfm.pfm", pfm_header(), "Windows printer font metrics (PFM), 10 points"),
     Sample("fonts-os2.fnt", le32(0xfffffffe) + le32(20) + b"OS/2 FONT 2\0" + le32(1) + le32(0xb8) + bytes(16),
            "OS/2 bitmap font"),
     Sample("fonts-shx.shx", b"AutoCAD-86 shapes 1.0\r\n\x1a" + le16(1) + le16(255) + le16(1), "AutoCAD compiled shapes (SHX)"),

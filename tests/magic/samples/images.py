@@ -439,7 +439,7 @@ SAMPLES += [
            "FreeHand drawing, version 4 or 5"),
     Sample("images-freehand10.fh10", bytes.fromhex("1c0100000200041c0114000200141c0116000200081c011e000a")
            + b"FreeHand10" + bytes(16), "FreeHand drawing, version 10"),
-    Sample("images-mgx-draw.drw", bytes.fromhex("01ff02040302000200020000000221 05") + b"Windows Draw Drawing" + bytes(8),
+    Sample("images-mgx-draw.drw", bytes.fromhex("01ff0204030200020002022105000000") + b"Windows Draw Drawing" + bytes(8),
            "Micrografx Draw drawing"),
     Sample("images-mgx-iav.pic", bytes.fromhex("01ff010403060001000401ffffff0020") + bytes(16),
            "Micrografx In-A-Vision drawing"),
@@ -711,8 +711,13 @@ SAMPLES += [Sample(name, data, desc) for name, data, desc in [
     ("images-svf2.svf", b"SVF v2.0\0" + bytes(23), "Simple Vector Format drawing, version 2"),
     ("images-xld4.q4d", b"=" * 15 + b">>>>> XLD4 GRAPHIC DATA  DOCUMENT <<<<<" + b"=" * 15 + b"\r\n\x1a", "XLD4 graphic data document"),
     ("images-cintel.cri", b"\x01\0\0\0\x04\0\0\0DVCC" + le32(4096) + le32(2160) + bytes(16), "Cintel raw image"),
-    ("images-esri.hdr", b"# ARC/INFO file created from ER Mapper\nbyteorder M\nlayout bil\nnbands 1\nnbits 8\n"
-     b"ncols 640\nnrows 480\n", "ESRI raw raster header text"),
+    ("images-esri.hdr", b"# ARC/INFO file created from ER Mapper dataset: dem.ers\nbyteorder M\nnbits 16\n"
+     b"xdim 25.0\nydim 25.0\nncols 640\nnrows 480\nnbands 1\nulxmap 310000.0\nulymap 5820000.0\n",
+     "ESRI raw raster header text"),
+    ("images-nitf20.ntf", b"NITF02.00" + b"01" + b"    " + b"TESTSTA01 " + b"15123000ZJAN24" + b"Test image".ljust(80)
+     + b"U" + b" " * 40, "NITF image data, version 02.00"),
+    ("images-nitf11.ntf", b"NITF01.10" + b"01" + b"    " + b"TESTSTA01 " + b"15123000ZJAN24" + b"Test image".ljust(80)
+     + b"U" + b" " * 40, "NITF image data, version 01.10"),
     ("images-godot.4bt", b"GOD0" + bytes(16), "GoDot 4-bit image (C64)"),
     ("images-rip.rip", b"RIP1.0" + bytes(16), "Rocky Interlace Picture (C64)"),
 ]]
