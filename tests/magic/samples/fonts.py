@@ -154,3 +154,8 @@ SAMPLES += [
     Sample("fonts-typ1.otf", pad(b"typ1" + be16(6) + be16(64) + be16(2) + be16(32) + b"TYP1" + be32(0) + be32(0x100)
                                  + be32(0x4000), 128), "PostScript Type 1 font (sfnt wrapper), 6 tables"),
 ]
+
+SAMPLES += [
+    Sample("fonts-pcl.sfp", b"\x1b)s64W" + be16(64) + b"\0\0" + be16(32) + be16(127) + be16(30) + bytes(16),
+           "HP PCL bitmap soft font"),
+]

@@ -721,3 +721,42 @@ SAMPLES += [Sample(name, data, desc) for name, data, desc in [
     ("images-godot.4bt", b"GOD0" + bytes(16), "GoDot 4-bit image (C64)"),
     ("images-rip.rip", b"RIP1.0" + bytes(16), "Rocky Interlace Picture (C64)"),
 ]]
+
+SAMPLES += [Sample(name, data, desc) for name, data, desc in [
+    ("images-wmf-disk.wmf", b"\x02\0\x09\0\0\x03" + le32(0x1a4) + le16(3) + le32(0x48) + le16(0), "Windows metafile"),
+    ("images-wmf-win2.wmf", b"\x01\0\x09\0\0\x01" + le32(0x90) + le16(1) + le32(0x20) + le16(0), "Windows metafile, Windows 2.x"),
+    ("images-wmf-win2-disk.wmf", b"\x02\0\x09\0\0\x01" + le32(0x90) + le16(1) + le32(0x20) + le16(0),
+     "Windows metafile, Windows 2.x"),
+    ("images-stad.pac", b"pM86" + b"\x00\x55\x80" + bytes(16), "STAD packed image (Atari)"),
+    ("images-stad85.pac", b"pM85" + b"\x00\x55\x80" + bytes(16), "STAD packed image (Atari)"),
+    ("images-neo-anim.ani", be32(0xbabeebea) + be16(40) + be16(30) + be16(1200) + bytes(16), "NEOchrome animation (Atari)"),
+    ("images-spectrum512.spc", b"SP\0\0" + be32(12000) + be32(6000) + bytes(16),
+     "Spectrum 512 compressed image (Atari), 12000 bytes of data"),
+    ("images-shg.shg", b"lp\x01\0\x08\0\0\0" + b"\x06\x01" + bytes(16), "Windows Help segmented graphics (SHG)"),
+    ("images-mrb1.mrb", b"lP\x01\0\x08\0\0\0" + b"\x06\x01" + bytes(16), "Windows Help multi-resolution bitmap (MRB)"),
+    ("images-mrb2.mrb", b"lP\x02\0\x0c\0\0\0" + le32(0x400) + b"\x06\x01" + bytes(16),
+     "Windows Help multi-resolution bitmap (MRB), 2 images"),
+    ("images-mrb3.mrb", b"lP\x03\0\x10\0\0\0" + le32(0x400) + le32(0x800) + b"\x06\x01" + bytes(16),
+     "Windows Help multi-resolution bitmap (MRB), 3 images"),
+    ("images-clip.clip", b"CSFCHUNK" + be32(0) + be32(0x2d000) + be32(0) + be32(24) + b"CHNKHead"
+     + bytes(8), "Clip Studio Paint document"),
+    ("images-aseprite.aseprite", le32(0x2f1) + le16(0xa5e0) + le16(3) + le16(32) + le16(32) + le16(32) + le32(1)
+     + le16(100) + bytes(8) + b"\0\0\0\0", "Aseprite sprite, 3 frames, 32 x 32, 32-bit"),
+    ("images-imod.mod", b"IMODV1.2" + pad(b"IMOD-NewModel", 128) + be32(512) + be32(512) + be32(60), "IMOD model data, version V1.2"),
+    ("images-quake.spr", b"IDSP" + le32(1) + le32(2) + b"\0\0\x80\x41" + le32(32) + le32(32) + le32(4) + b"\0\0\0\0"
+     + le32(0), "Quake sprite, 4 frames"),
+    ("images-halflife.spr", b"IDSP" + le32(2) + le32(2) + le32(3) + b"\0\0\x80\x41" + le32(64) + le32(64) + le32(8)
+     + b"\0\0\0\0" + le32(0), "Half-Life sprite, 8 frames"),
+    ("images-bntx.bntx", b"BNTX\0\0\0\0" + le32(0x40000) + b"\xff\xfe" + b"\x03\x0c" + bytes(16),
+     "Nintendo Switch texture (BNTX)"),
+    ("images-ncgr.ncgr", b"RGCN\xff\xfe\x01\x01" + le32(0x2030) + le16(16) + le16(2) + b"RAHC" + bytes(8),
+     "Nintendo DS graphics (NCGR)"),
+    ("images-nclr.nclr", b"RLCN\xff\xfe\x00\x01" + le32(0x228) + le16(16) + le16(1) + b"TTLP" + bytes(8),
+     "Nintendo DS palette (NCLR)"),
+    ("images-nscr.nscr", b"RCSN\xff\xfe\x00\x01" + le32(0x824) + le16(16) + le16(1) + b"NRCS" + bytes(8),
+     "Nintendo DS screen (NSCR)"),
+    ("images-ncer.ncer", b"RECN\xff\xfe\x00\x01" + le32(0x200) + le16(16) + le16(3) + b"KBEC" + bytes(8),
+     "Nintendo DS cells (NCER)"),
+    ("images-nanr.nanr", b"RNAN\xff\xfe\x00\x01" + le32(0x300) + le16(16) + le16(3) + b"KNBA" + bytes(8),
+     "Nintendo DS animation (NANR)"),
+]]
