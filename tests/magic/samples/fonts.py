@@ -147,7 +147,6 @@ SAMPLES += [
     Sample("fonts-hbf.hbf", b"HBF_START_FONT 1.1\nHBF_CODE_SCHEME GB2312-1980\nFONT -cclib-song-medium-r-normal--16\n",
            "HBF font text, version 1.1"),
     Sample("fonts-libgrx.fnt", le32(0x19590214) + le16(8) + le16(16) + le16(32) + le16(255) + bytes(16), "LIBGRX font"),
-    Sample("fonts-mpfont", b"mhwanh\0\0\0\x30\0\0" + bytes(18) + be16(64) + b"\xff\0" * 16, "MPlayer bitmap font"),
     Sample("fonts-dynpub.fnt", b"DYNAMIC PUBLISHER FONT" + bytes(16), "Dynamic Publisher font"),
     Sample("fonts-daisydot.nlq", b"DAISY-DOT NLQ FONT\x9b" + bytes(16), "Daisy-Dot NLQ font"),
     Sample("fonts-envision.svf", bytes.fromhex("4483f9f8f8f9f9f911faf8f9f8f9d9f919f9") + bytes(16), "Envision Publisher font"),

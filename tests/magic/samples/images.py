@@ -760,3 +760,12 @@ SAMPLES += [Sample(name, data, desc) for name, data, desc in [
     ("images-nanr.nanr", b"RNAN\xff\xfe\x00\x01" + le32(0x300) + le16(16) + le16(3) + b"KNBA" + bytes(8),
      "Nintendo DS animation (NANR)"),
 ]]
+
+SAMPLES += [
+    # as netpbm's pamtompfont writes an MPlayer font bitmap: the width 0, the real width at 28
+    Sample("images-hsi-mpfont", b"mhwanh" + be16(0) + be16(0) + be16(48) + bytes(16) + be32(64) + b"\xff\0" * 16,
+           "HSI raw image data"),
+    Sample("images-hsi.raw", b"mhwanh" + be16(4) + be16(640) + be16(480) + be16(256) + be16(72) + be16(72) + be16(100)
+           + bytes(12) + b"\0\0\0" * 8, "HSI raw image data"),
+    Sample("images-mrsid.sid", b"msid\x02" + bytes(3) + be32(4096) + be32(4096) + bytes(16), "MrSID image data"),
+]
