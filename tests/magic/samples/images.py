@@ -769,3 +769,10 @@ SAMPLES += [
            + bytes(12) + b"\0\0\0" * 8, "HSI raw image data"),
     Sample("images-mrsid.sid", b"msid\x02" + bytes(3) + be32(4096) + be32(4096) + bytes(16), "MrSID image data"),
 ]
+
+SAMPLES += [
+    Sample("images-tgif.obj", b"%TGIF 4.2.5\nstate(0,37,100.000,0,0,0,16,1,9,1,1,0,0,0,0,1,0,'Courier',0,80640,0,0,0,10,0,0,1,1,0,16,0,0,1,1,1,1,1050,1485,1,0,2880,0).\n",
+           "Tgif drawing text"),
+    Sample("images-dia.dia", b'<?xml version="1.0" encoding="UTF-8"?>\n<dia:diagram xmlns:dia="http://www.lysator.liu.se/~alla/dia/">\n'
+           b'  <dia:diagramdata>\n', "Dia diagram text"),
+]
