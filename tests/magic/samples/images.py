@@ -776,3 +776,13 @@ SAMPLES += [
     Sample("images-dia.dia", b'<?xml version="1.0" encoding="UTF-8"?>\n<dia:diagram xmlns:dia="http://www.lysator.liu.se/~alla/dia/">\n'
            b'  <dia:diagramdata>\n', "Dia diagram text"),
 ]
+
+SAMPLES += [
+    # as ImageMagick writes PCX without compression
+    Sample("images-pcx-unencoded.pcx", at(128, (0, b"\x0a\x05\x00\x08"), (8, le16(63) + le16(47) + le16(72) + le16(72)),
+                                          (65, b"\x03" + le16(64) + le16(1))),
+           "PCX ver. 3.0 image data, unencoded, bounding box [0, 0] - [63, 47], 3 planes"),
+    Sample("images-pcx-unencoded-mono.pcx", at(128, (0, b"\x0a\x05\x00\x01"), (8, le16(639) + le16(479)),
+                                               (65, b"\x01" + le16(80) + le16(1))),
+           "PCX ver. 3.0 image data, unencoded, bounding box [0, 0] - [639, 479]"),
+]
