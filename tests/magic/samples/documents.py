@@ -116,12 +116,12 @@ SAMPLES = [
            + bytes(16), "Adobe InDesign document, little-endian"),
     # word processors
     Sample("documents-wordperfect.wpd", b"\xffWPC" + le32(0x200) + b"\x01\x0a\x02\x01" + bytes(4),
-           "WordPerfect document"),
+           "WordPerfect document, version 6 or later"),
     Sample("documents-wpg.wpg", b"\xffWPC" + le32(0x10) + b"\x01\x16\x01\x00" + bytes(4),
            "WordPerfect graphics image"),
-    Sample("documents-write.wri", bytes.fromhex("31be000000ab") + bytes(8) + le32(0x480) + bytes(8),
-           "Microsoft Write/Word for DOS document"),
-    Sample("documents-write-ole.wri", bytes.fromhex("32be000000ab") + bytes(8) + le32(0x480) + bytes(8),
+    Sample("documents-write.wri", at(128, (0, bytes.fromhex("31be000000ab")), (14, le32(0x480)), (96, le16(5)))
+           + b"Text", "Microsoft Write 3.0 document"),
+    Sample("documents-write-ole.wri", at(128, (0, bytes.fromhex("32be000000ab")), (14, le32(0x480)), (96, le16(7))),
            "Microsoft Write 3.1 document"),
     Sample("documents-word2.doc", bytes.fromhex("dba52d00") + bytes(28), "Microsoft Word 2.0 document"),
     Sample("documents-hwp.hwp", b"HWP Document File V3.00 \x1a\x01\x02\x03\x04\x05" + bytes(8),
@@ -134,7 +134,7 @@ SAMPLES += [
     Sample("documents-ps-resource.ps", b"%!PS-Adobe-3.0 Resource-CIDFont\n%%DocumentNeededResources: ProcSet\n",
            "PostScript document text conforming DSC level 3.0, type Resource-CIDFont"),
     Sample("documents-wordperfect-encrypted.wpd", b"\xffWPC" + le32(0x200) + b"\x01\x0a\x02\x01" + le16(0x1234),
-           "WordPerfect document, encrypted"),
+           "WordPerfect document, version 6 or later, encrypted"),
     Sample("documents-wordperfect-macro.wpm", b"\xffWPC" + le32(0x10) + b"\x01\x01\x02\x01" + bytes(4),
            "WordPerfect macro"),
     Sample("documents-word1.doc", bytes.fromhex("9ba52100") + bytes(28), "Microsoft Word 1.x document"),
@@ -228,4 +228,109 @@ SAMPLES += [
     Sample("documents-sylk-calc.slk", b"ID;PCALCOOO32\r\nE\r\n", "SYLK spreadsheet text"),
     # a semicolon-separated table with an ID column is no SYLK file
     Sample("documents-csv-id.csv", b"ID;Price;Name\n1;2;a\n", "ascii text"),
+]
+
+
+def wordstar(version):
+    """A WordStar 5+ document header: the 128-byte extended sequence, then text."""
+    head = b"\x1d\x7d\x00\x00" + bytes([version]) + pad(b"HP LaserJet III", 32) + bytes(88)
+    return head + b"\x7d\x00\x1d" + b"Dear reader,\r\n"
+
+
+def word_dos(kind, version_byte, pages=0, tool=0xAB):
+    """The header shared by Word for MS-DOS and Write: magic, kind, tool, the text end."""
+    return at(128, (0, le16(0xBE31)), (2, le16(kind)), (4, le16(tool << 8)), (14, le32(0x100 + 128)),
+              (18, le16(3)), (96, le16(pages)), (116, bytes([version_byte]))) + b"Text of the letter.\r\n"
+
+
+def aldus(order, app, version):
+    """The header of Aldus applications: byte order mark at 6, application and version at 108."""
+    return at(128, (6, order), (108, app + version)) + bytes(64)
+
+
+XML_DECL = b'<?xml version="1.0" encoding="UTF-8"?>'
+
+SAMPLES += [
+    # WordPerfect versions and products
+    Sample("documents-wp50.wp5", b"\xffWPC" + le32(0x10C) + b"\x01\x0a\x00\x00" + bytes(4) + bytes(16),
+           "WordPerfect document, version 5.0"),
+    Sample("documents-wp51.wp", b"\xffWPC" + le32(0x10C) + b"\x01\x0a\x00\x01" + bytes(4) + bytes(16),
+           "WordPerfect document, version 5.1"),
+    Sample("documents-wp-mac2.wp", b"\xffWPC" + le32(0x100) + b"\x01\x2c\x02\x00" + bytes(4) + bytes(16),
+           "WordPerfect for Macintosh document, version 2"),
+    Sample("documents-wp-mac3.wp", b"\xffWPC" + le32(0x100) + b"\x01\x2c\x03\x00" + bytes(4) + bytes(16),
+           "WordPerfect for Macintosh document, version 3"),
+    Sample("documents-wp-mac35.wp", b"\xffWPC" + le32(0x100) + b"\x01\x2c\x04\x00" + bytes(4) + bytes(16),
+           "WordPerfect for Macintosh document, version 3.5 or later"),
+    Sample("documents-wp-presentations2.shw", b"\xffWPC" + le32(0x100) + b"\x0f\x0a\x02\x00" + bytes(20),
+           "WordPerfect Presentations file, format 2"),
+    Sample("documents-corel-presentations3.shw", b"\xffWPC" + le32(0x100) + b"\x0f\x0f\x01\x00" + bytes(20),
+           "WordPerfect Presentations file, format 1"),
+    # Word for MS-DOS and Write: the page count at 96 tells them apart
+    Sample("documents-word-dos4.doc", word_dos(0, 0), "Microsoft Word for MS-DOS document, version 1 to 4"),
+    Sample("documents-word-dos50.doc", word_dos(0, 4), "Microsoft Word for MS-DOS document, version 5.0"),
+    Sample("documents-word-dos55.doc", word_dos(0, 7), "Microsoft Word for MS-DOS document, version 5.5"),
+    Sample("documents-word-dos60.doc", word_dos(0, 8), "Microsoft Word for MS-DOS document, version 6.0"),
+    Sample("documents-word-dos.gly", word_dos(1, 0), "Microsoft Word for MS-DOS glossary"),
+    Sample("documents-word-dos.sty", word_dos(2, 0), "Microsoft Word for MS-DOS style sheet"),
+    Sample("documents-word-dos.prd", word_dos(3, 0), "Microsoft Word for MS-DOS printer description"),
+    Sample("documents-word-mac1.mcw", bytes.fromhex("fe3200c1") + bytes(28), "Microsoft Word for Macintosh 1.0 document"),
+    Sample("documents-word-mac3.mcw", bytes.fromhex("fe340000") + bytes(28), "Microsoft Word for Macintosh 3.0 document"),
+    Sample("documents-word-mac3-c1.mcw", bytes.fromhex("fe3400c1") + bytes(28), "Microsoft Word for Macintosh 3.0 document"),
+    # WordStar
+    Sample("documents-wordstar5.ws5", wordstar(0x50), "WordStar document, version 5.0"),
+    Sample("documents-wordstar55.ws", wordstar(0x55), "WordStar document, version 5.5"),
+    Sample("documents-wordstar6.ws6", wordstar(0x60), "WordStar document, version 6.0"),
+    Sample("documents-wordstar7.ws7", wordstar(0x70), "WordStar document, version 7.0"),
+    Sample("documents-wordstar2000.ws2", b"\x7f WS2000\xff1.00\0" + bytes(20) + b"Letter\r\n",
+           "WordStar 2000 document, version 1.00"),
+    # other word processors
+    Sample("documents-wordpro96.lwp", b"WordPro\r\xfb" + bytes(8) + bytes.fromhex("05985c8172030040ccc1bfffbdf950")
+           + bytes(16), "Lotus Word Pro document, version 96"),
+    Sample("documents-wordpro.lwp", b"WordPro" + bytes(9) + b"LWP7" + bytes(14) + b"\xff\xff\xff\xff\0\0\0\0." + bytes(8),
+           "Lotus Word Pro document, version 97 or later"),
+    Sample("documents-chiwriter3.chi", b"\\1cw 3.16\r\n\\m0\\f1 Title\r\n", "ChiWriter document, version 3.1"),
+    Sample("documents-chiwriter4.chi", b"(CHIWRITER 4.20)\r\n\\m0 text\r\n", "ChiWriter document, version 4.2"),
+    Sample("documents-locoscript.loco", b"JOY\x01\x02" + bytes(27) + b"Letter to the bank", "LocoScript document, version 2"),
+    Sample("documents-locoscript1.loco", b"JOY\x01\x01" + bytes(27) + b"Memo", "LocoScript document, version 1"),
+    Sample("documents-locoscript3.loco", b"JOY\x01\x04" + bytes(27) + b"Memo", "LocoScript document, version 4"),
+    Sample("documents-locoscript4.loco", b"JOY\x01\x06" + bytes(27) + b"Memo", "LocoScript document, version 6"),
+    Sample("documents-locoscript-pc.doc", b"DOC\x01\x01" + bytes(27) + b"Group 0", "LocoScript PC document"),
+    Sample("documents-locoscript-pro.doc", b"DOC\x01\x02" + bytes(27) + b"Group 0", "LocoScript Professional document"),
+    Sample("documents-locoscript-pro3.doc", b"DOC\x01\x03" + bytes(27) + b"Group 1", "LocoScript Professional document"),
+    Sample("documents-justwrite.jw", b"FFFFIIII" + le16(3) + bytes(22), "JustWrite document"),
+    Sample("documents-pocketword.psw", b"{\\pwd2\\ansi\\deff0{\\fonttbl{\\f0 Tahoma;}}", "Pocket Word document"),
+    Sample("documents-pocketword-ink.pwi", b"{\\pwi{\\fonttbl{\\f0\\fnil Tahoma;}}", "Pocket Word ink document"),
+    Sample("documents-t602.602", b"@CT 0\r\n@LM 1\r\n@RM 60\r\nText\r\n", "T602 document text, Kamenicky"),
+    Sample("documents-t602-l2.602", b"@CT 1\r\n@PL 60\r\n", "T602 document text, Latin 2"),
+    Sample("documents-applix.aw", b"*BEGIN WORDS VERSION=430/320 ENCODING=7BIT\n<Applix Words>\n",
+           "Applix Words document text"),
+    Sample("documents-applix.as", b"*BEGIN SPREADSHEETS VERSION=420/320 ENCODING=7BIT\n",
+           "Applix Spreadsheets document text"),
+    Sample("documents-applix.ag", b"*BEGIN PRESENTS VERSION=430/320 ENCODING=7BIT\n", "Applix Presents document text"),
+    Sample("documents-writenow.wn", b"WriteNow" + be16(2) + bytes(22), "WriteNow document"),
+    # XML documents of office programs
+    Sample("documents-abiword.abw", XML_DECL + b'\n<!DOCTYPE abiword PUBLIC "-//ABISOURCE//DTD AWML 1.0 Strict//EN" '
+           b'"http://www.abisource.com/awml.dtd">\n<abiword template="false">\n', "AbiWord document"),
+    Sample("documents-abiword.awt", XML_DECL + b'\n<!DOCTYPE abiword PUBLIC "-//ABISOURCE//DTD AWML 1.0 Strict//EN" '
+           b'"http://www.abisource.com/awml.dtd">\n<abiword template="true" xmlns="http://www.abisource.com/awml.dtd">\n',
+           "AbiWord document template"),
+    Sample("documents-abiword-crlf.abw", XML_DECL + b'\r\n<!DOCTYPE abiword PUBLIC "-//ABISOURCE//DTD AWML 1.0 Strict//EN">\r\n',
+           "AbiWord document"),
+    Sample("documents-abiword-root.abw", XML_DECL + b'\n<abiword xmlns="http://www.abisource.com/awml.dtd" version="3.0">\n',
+           "AbiWord document"),
+    Sample("documents-abiword-bare.abw", b'<abiword version="0.7.14">\n<section>\n', "AbiWord document"),
+    Sample("documents-gnumeric.gnumeric", XML_DECL + b'\n<gnm:Workbook xmlns:gnm="http://www.gnumeric.org/v10.dtd">\n',
+           "Gnumeric spreadsheet"),
+    Sample("documents-gnumeric-crlf.gnumeric", XML_DECL + b'\r\n<gnm:Workbook xmlns:gnm="http://www.gnumeric.org/v10.dtd">\r\n',
+           "Gnumeric spreadsheet"),
+    Sample("documents-gnumeric-old.gnumeric", XML_DECL + b'\n<gmr:Workbook xmlns:gmr="http://www.gnome.org/gnumeric/v7">\n',
+           "Gnumeric spreadsheet"),
+    Sample("documents-scribus.sla", XML_DECL + b'\n<SCRIBUSUTF8NEW Version="1.5.8">\n', "Scribus document"),
+    Sample("documents-scribus-crlf.sla", XML_DECL + b'\r\n<SCRIBUSUTF8NEW Version="1.4.6">\r\n', "Scribus document"),
+    Sample("documents-scribus-old.scd", b'<SCRIBUS Version="1.2">\n<DOKUMENT ANZPAGES="1">\n', "Scribus document"),
+    Sample("documents-xfdf.xfdf", XML_DECL + b'\n<xfdf xmlns="http://ns.adobe.com/xfdf/" xml:space="preserve">\n',
+           "XFDF (XML forms data) document"),
+    Sample("documents-xfdf-crlf.xfdf", XML_DECL + b'\r\n<xfdf xmlns="http://ns.adobe.com/xfdf/">\r\n',
+           "XFDF (XML forms data) document"),
 ]
