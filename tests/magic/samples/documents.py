@@ -479,3 +479,86 @@ SAMPLES += [
                                                    + compobj(b"Microsoft Excel 5.0 Worksheet")),
            "Composite Document File V2 Document, Little Endian, Microsoft Excel 5.0/95"),
 ]
+
+
+def clarisworks(version, kind):
+    """A ClarisWorks/AppleWorks header: version, 07 E1 00 "BOBO", the kind after the header."""
+    where = {1: 240, 2: 248, 3: 248, 4: 256, 5: 268, 6: 278}[version]
+    return at(where + 16, (0, bytes([version]) + b"\x07\xe1\x00BOBO" + bytes([version]) + b"\x07\xe1\x00"),
+              (where, bytes([kind])))
+
+
+CW_KINDS = ["drawing", "word processor", "spreadsheet", "database", "painting", "presentation"]
+PS_ILLUSTRATOR = b"%!PS-Adobe-3.0\n%%Creator: Adobe Illustrator(TM) for Windows, version 4.0\n%%For: (x) ()\n"
+
+SAMPLES += [
+    Sample("documents-clarisworks%d-%d.cwk" % (version, kind), clarisworks(version, kind),
+           "AppleWorks/ClarisWorks document, version %d, %s" % (version, CW_KINDS[kind]))
+    for version in (2, 4, 5, 6) for kind in range(6) if kind < 5 or version == 6
+] + [
+    Sample("documents-clarisworks1.cwk", clarisworks(1, 1), "AppleWorks/ClarisWorks document, version 1"),
+    Sample("documents-clarisworks3.cwk", clarisworks(3, 2), "AppleWorks/ClarisWorks document, version 3, spreadsheet"),
+    # PostScript levels and EPS versions, Illustrator's PostScript
+    Sample("documents-ps21.ps", b"%!PS-Adobe-2.1\n%%Creator: dvips\n%%Pages: 2\n",
+           "PostScript document text conforming DSC level 2.1"),
+    Sample("documents-ps31.ps", b"%!PS-Adobe-3.1\n%%Creator: cairo\n", "PostScript document text conforming DSC level 3.1"),
+    Sample("documents-eps20.eps", b"%!PS-Adobe-2.0 EPSF-2.0\n%%BoundingBox: 0 0 100 100\n",
+           "PostScript document text conforming DSC level 2.0, type EPS"),
+    Sample("documents-eps21.eps", b"%!PS-Adobe-3.0 EPSF-2.1\n%%BoundingBox: 0 0 100 100\n",
+           "PostScript document text conforming DSC level 3.0, type EPS"),
+    Sample("documents-illustrator4.ai", PS_ILLUSTRATOR,
+           "PostScript document text conforming DSC level 3.0, Adobe Illustrator"),
+    # e-books, help and notes
+    Sample("documents-rocket.rb", bytes.fromhex("b00cb00c") + le16(2) + b"NUVO" + bytes(6) + le32(0x128) + bytes(12),
+           "Rocket eBook"),
+    Sample("documents-tcr.tcr", b"!!8-Bit!!" + bytes([4]) + b"the " + bytes([3]) + b"and" + b"\x01\x02", "TCR compressed e-book"),
+    Sample("documents-os2.inf", b"HSP\x01" + le16(155) + le16(0x10) + le16(40) + bytes(22),
+           "OS/2 INF document"),
+    Sample("documents-os2.hlp", b"HSP\x10" + le16(155) + le16(0x10) + le16(12) + bytes(22), "OS/2 help file"),
+    Sample("documents-cworthy.hlp", b"C-Worthy (R) Help Librarian Data File Version 2.0\x1a" + bytes(14),
+           "C-Worthy Help Librarian data"),
+    Sample("documents-help-contents.cnt", b":Base notepad.hlp>main\r\n:Title Notepad Help\r\n1 Using Notepad\r\n",
+           "Windows help contents text"),
+    Sample("documents-journal.jnt", b"NB*\0" + le32(0x40) + bytes.fromhex("5001001002000000") + bytes(16),
+           "Windows Journal note"),
+    Sample("documents-afp.afp", b"\x5a" + be16(16) + bytes.fromhex("d3a8a8000000") + bytes.fromhex("c4d6c3f0f0f0f0f1")
+           + b"\x5a" + be16(16) + bytes.fromhex("d3a8ad000000") + bytes(8), "AFP (Advanced Function Presentation) document"),
+    Sample("documents-afp-print.afp", b"\x5a" + be16(16) + bytes.fromhex("d3a8a5000000") + bytes.fromhex("d7d9c9d5e3f0f0f1")
+           + bytes(8), "AFP (Advanced Function Presentation) print file"),
+    Sample("documents-displaywrite.rft", bytes.fromhex("0005e103000020e2050001510100") + bytes.fromhex("000ae10300") + bytes(13),
+           "IBM DisplayWrite document (DCA-RFT)"),
+    Sample("documents-envoy1.evy", b"2^\x10\x10" + le32(0x100) + bytes(24), "Envoy document, version 1"),
+    Sample("documents-envoy7.evy", bytes.fromhex("b297e169") + le32(0x100) + bytes(24), "Envoy document, version 7"),
+    Sample("documents-perform.pff", b"PFF\0\x07\x02\0\x06" + le32(0x200) + bytes(20), "PerFORM portable form"),
+    Sample("documents-mathcad.mcd", b".MCAD 303000000 7 0 0\n.CMD PLOTFORMAT\n", "Mathcad document"),
+    Sample("documents-mpx.mpx", b"MPX,Microsoft Project for Windows,4.0,ANSI\r\n10,Standard,1,0\r\n",
+           "Microsoft Project exchange text, version 4.0"),
+    Sample("documents-mpx3.mpx", b"MPX,Microsoft Project for Windows,3.0,ANSI\r\n", "Microsoft Project exchange text, version 3.0"),
+    Sample("documents-mpx1.mpx", b"MPX,Microsoft Project for Windows,1.0,ANSI\r\n", "Microsoft Project exchange text, version 1.0"),
+    Sample("documents-endnote.enz", b"ENDNENZ3\0\0\0" + bytes(5) + bytes.fromhex("000000260005") + bytes(2)
+           + bytes.fromhex("0000ffffffff") + bytes(8), "EndNote connection file"),
+    Sample("documents-endnote.enf", b"ENDNEL2s\0\0\0" + bytes(5) + bytes.fromhex("000000260003") + bytes(2)
+           + bytes.fromhex("0000ffffffff") + bytes(8), "EndNote filter file"),
+    Sample("documents-cardfile.crd", b"MGC" + le16(2) + bytes(6) + le32(0x80) + b"\0" + pad(b"Smith", 40) + b"\0",
+           "Windows Cardfile, 2 cards"),
+    Sample("documents-cardfile-ole.crd", b"RRG" + le32(5) + le16(3) + bytes(6) + le32(0x90) + b"\0" + pad(b"Jones", 40)
+           + b"\0", "Windows Cardfile, with objects, 3 cards"),
+    Sample("documents-hypercard.stak", be32(0x800) + b"STAK" + b"\xff\xff\xff\xff" + be32(0) + be32(10) + bytes(12),
+           "HyperCard stack, version 2.x"),
+    Sample("documents-hypercard1.stak", be32(0x800) + b"STAK" + b"\xff\xff\xff\xff" + be32(0) + be32(8) + bytes(12),
+           "HyperCard stack, version 1.x"),
+    Sample("documents-livecode.livecode", b"REVO8100" + b"\x02" + bytes(23), "LiveCode stack, format 8100"),
+    Sample("documents-livecode7.livecode", b"REVO7000" + b"\x02" + bytes(23), "LiveCode stack, format 7000"),
+    Sample("documents-livecode8.livecode", b"REVO8000" + b"\x02" + bytes(23), "LiveCode stack, format 8000"),
+    Sample("documents-livecode55.rev", b"REVO5500" + b"\x02" + bytes(23), "LiveCode stack, format 5500"),
+    Sample("documents-revolution.rev", b"REVO2700" + b"\x02" + bytes(23), "LiveCode stack, format 2700"),
+    Sample("documents-metacard.mc", b"#!/bin/sh\n# MetaCard 2.4 stack\nexec mc $0 \"$@\"\n\x0c\x00",
+           "MetaCard stack, version 2.4"),
+    Sample("documents-gdoc.gdoc", b'{"url": "https://docs.google.com/open?id=1AbC", "doc_id": "1AbC", '
+           b'"email": "a@b.org", "resource_id": "document:1AbC"}', "Google Docs link"),
+    Sample("documents-inx.inx", b'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\r\n<?aid style="33" '
+           b'type="document" DOMVersion="7.0" readerVersion="6.0" featureSet="257"?>\r\n',
+           "Adobe InDesign interchange document"),
+    Sample("documents-inx-lf.inx", b'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<?aid style="50" '
+           b'type="document" readerVersion="6.0"?>\n', "Adobe InDesign interchange document"),
+]
