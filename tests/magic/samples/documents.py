@@ -562,3 +562,95 @@ SAMPLES += [
     Sample("documents-inx-lf.inx", b'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<?aid style="50" '
            b'type="document" readerVersion="6.0"?>\n', "Adobe InDesign interchange document"),
 ]
+
+
+def xml_doc(root, decl=XML_DECL, eol=b"\n"):
+    return decl + eol + root + eol
+
+
+SA_DECL = b'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
+FDX_DECL = b'<?xml version="1.0" encoding="UTF-8" standalone="no" ?>'
+
+SAMPLES += [
+    # e-books, help, notes
+    Sample("documents-softbook.imp", be16(2) + b"BOOKDOUG" + be32(0) + be32(0x10) + bytes(14), "SoftBook e-book (IMP), version 2"),
+    Sample("documents-quickhelp.hlp", b"LN\x02\x00" + le16(0x0003) + le16(1) + le32(120) + bytes(20),
+           "Microsoft QuickHelp database"),
+    Sample("documents-zim.txt", b"Content-Type: text/x-zim-wiki\nWiki-Format: zim 0.6\nCreation-Date: 2024-01-01\n",
+           "Zim wiki page text"),
+    Sample("documents-opf.opf", xml_doc(b'<package xmlns="http://www.idpf.org/2007/opf" version="3.0" unique-identifier="id">'),
+           "EPUB package document (OPF)"),
+    Sample("documents-opf-crlf.opf", xml_doc(b'<package xmlns="http://www.idpf.org/2007/opf" version="2.0">', eol=b"\r\n"),
+           "EPUB package document (OPF)"),
+    Sample("documents-ncx.ncx", xml_doc(b'<ncx xmlns="http://www.daisy.org/z3986/2005/ncx/" version="2005-1">'),
+           "EPUB navigation document (NCX)"),
+    Sample("documents-ncx-crlf.ncx", xml_doc(b'<ncx xmlns="http://www.daisy.org/z3986/2005/ncx/">', eol=b"\r\n"),
+           "EPUB navigation document (NCX)"),
+    Sample("documents-acsm.acsm", xml_doc(b'<fulfillmentToken fulfillmentType="buy" auth="user" '
+                                          b'xmlns="http://ns.adobe.com/adept">'), "Adobe Content Server message"),
+    Sample("documents-acsm-crlf.acsm", xml_doc(b'<fulfillmentToken fulfillmentType="loan">', eol=b"\r\n"),
+           "Adobe Content Server message"),
+    Sample("documents-opml.opml", xml_doc(b'<opml version="2.0">\n<head><title>Feeds</title></head>'), "OPML outline"),
+    Sample("documents-opml-crlf.opml", xml_doc(b'<opml version="1.0">', eol=b"\r\n"), "OPML outline"),
+    Sample("documents-opml-bare.opml", b'<opml version="1.1">\n<body>\n', "OPML outline"),
+    Sample("documents-freemind.mm", b'<map version="1.0.1">\n<node CREATED="1" TEXT="Plans">\n', "FreeMind mind map"),
+    Sample("documents-freeplane.mm", b'<map version="freeplane 1.9.13">\n<node TEXT="Plans">\n',
+           "FreeMind mind map, Freeplane"),
+    Sample("documents-evernote.enex", xml_doc(b'<!DOCTYPE en-export SYSTEM "http://xml.evernote.com/pub/evernote-export4.dtd">'),
+           "Evernote export"),
+    Sample("documents-evernote-crlf.enex", xml_doc(b'<!DOCTYPE en-export SYSTEM "evernote-export3.dtd">', eol=b"\r\n"),
+           "Evernote export"),
+    Sample("documents-tei.xml", xml_doc(b'<TEI xmlns="http://www.tei-c.org/ns/1.0">'), "TEI document"),
+    Sample("documents-tei-crlf.xml", xml_doc(b'<TEI xmlns="http://www.tei-c.org/ns/1.0">', eol=b"\r\n"), "TEI document"),
+    Sample("documents-docbook.xml", b'<!DOCTYPE book PUBLIC "-//OASIS//DTD DocBook XML V4.5//EN" '
+           b'"http://www.oasis-open.org/docbook/xml/4.5/docbookx.dtd">\n<book>\n', "DocBook document, book"),
+    Sample("documents-docbook-article.xml", b'<!DOCTYPE article PUBLIC "-//OASIS//DTD DocBook XML V4.2//EN">\n',
+           "DocBook document"),
+    Sample("documents-docbook-decl.xml", xml_doc(b'<!DOCTYPE book PUBLIC "-//OASIS//DTD DocBook XML V4.5//EN">'),
+           "DocBook document"),
+    Sample("documents-docbook-decl-crlf.xml", xml_doc(b'<!DOCTYPE book PUBLIC "-//OASIS//DTD DocBook XML V4.1.2//EN">',
+                                                      eol=b"\r\n"), "DocBook document"),
+    Sample("documents-docbook-article-decl.xml", xml_doc(b'<!DOCTYPE article PUBLIC "-//OASIS//DTD DocBook XML V4.5//EN">'),
+           "DocBook document"),
+    Sample("documents-fodt.fodt", xml_doc(b'<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" '
+                                          b'office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.text">'),
+           "OpenDocument flat XML document"),
+    Sample("documents-fods-crlf.fods", xml_doc(b'<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:'
+                                               b'office:1.0">', eol=b"\r\n"), "OpenDocument flat XML document"),
+    Sample("documents-mspdi.xml", xml_doc(b'<Project xmlns="http://schemas.microsoft.com/project">'),
+           "Microsoft Project XML document"),
+    Sample("documents-mspdi-sa.xml", xml_doc(b'<Project xmlns="http://schemas.microsoft.com/project">', decl=SA_DECL),
+           "Microsoft Project XML document"),
+    Sample("documents-fdx.fdx", xml_doc(b'<FinalDraft DocumentType="Script" Template="No" Version="1">', decl=FDX_DECL),
+           "Final Draft document"),
+    Sample("documents-fdx-crlf.fdx", xml_doc(b'<FinalDraft DocumentType="Script" Version="4">', decl=FDX_DECL, eol=b"\r\n"),
+           "Final Draft document"),
+    # page description and printers
+    Sample("documents-interpress.ip", b"Interpress/Xerox/3.0 \xa0\x66\xc8\x0b", "Xerox Interpress document, version 3.0"),
+    Sample("documents-impress.imp", b"@document(language impress, name \"report\")\xd5\x00", "Imagen imPRESS document"),
+    Sample("documents-ditroff.out", b"x T ps\nx res 72000 1 1\nx init\np1\n", "troff output text, device ps"),
+    Sample("documents-ditroff-utf8.out", b"x T utf8\nx res 240 24 40\nx init\n", "troff output text, device utf8"),
+    Sample("documents-tex.fmt", b"W2TX" + be32(0x3a) + b"pdftex" + bytes(22), "TeX format file"),
+    Sample("documents-escp2.prn", b"\x1b@\x1b(R\x08\x00\x00REMOTE1PM\x02\x00\x00\x00\x1b\x00\x00\x00\x1b@", "Epson ESC/P 2 printer data"),
+    Sample("documents-cups1.ras", b"RaSt" + pad(b"PwgRaster", 64) + bytes(16), "CUPS raster data, version 1, big-endian"),
+    Sample("documents-cups2.ras", b"2SaR" + pad(b"", 64) + bytes(16), "CUPS raster data, version 2, little-endian"),
+    Sample("documents-cups3.ras", b"RaS3" + pad(b"", 64) + bytes(16), "CUPS raster data, version 3, big-endian"),
+    Sample("documents-cups-le1.ras", b"tSaR" + bytes(80), "CUPS raster data, version 1, little-endian"),
+    Sample("documents-cups-be2.ras", b"RaS2" + pad(b"Letter", 64) + bytes(16), "CUPS raster data, version 2, big-endian"),
+    Sample("documents-cups-le3.ras", b"3SaR" + bytes(80), "CUPS raster data, version 3, little-endian"),
+    Sample("documents-zjs.zjs", b"JZJZ" + be32(16) + be32(0) + be32(0) + bytes(16), "ZjStream printer data"),
+    # other office programs
+    Sample("documents-kword-crypt.kwd", bytes.fromhex("0d1a2701") + bytes(28), "KWord encrypted document"),
+    Sample("documents-kspread-crypt.ksp", bytes.fromhex("0d1a2702") + bytes(28), "KSpread encrypted spreadsheet"),
+    Sample("documents-qtiplot.qti", b"QtiPlot 0.9.8 project file\n<scripting-lang>\tmuParser\n<windows>\t1\n",
+           "QtiPlot project text, version 0.9.8"),
+    Sample("documents-eioffice.eio", bytes.fromhex("00000fffffffffff0100") + "EVERMORE SOFTWARE INC.".encode("utf-16-le")
+           + bytes(8), "EIOffice document"),
+    Sample("documents-omnipage.met", b"CCMET" + b"\x00\x09" + bytes(25), "OmniPage document"),
+    Sample("documents-flowcharting4.gfc", le32(0xABCDEF0C) + le16(4) + bytes(26), "Flow Charting 4 chart"),
+    Sample("documents-flowcharting5.fc5", le32(0xABCDFF0D) + le16(5) + bytes(26), "Flow Charting 5 chart"),
+    Sample("documents-flowcharting-pdq.pdq", le32(0xABCDEF0D) + le16(1) + bytes(26), "Flow Charting PDQ chart"),
+    Sample("documents-flowcharting6.fcx", b"FC61" + le16(6) + bytes(26), "Flow Charting 6 chart"),
+    Sample("documents-pageplus.ppp", bytes.fromhex("ce19ce19") + le16(3) + bytes(26), "Serif PagePlus publication"),
+    Sample("documents-labelpro.lpd", bytes.fromhex("ccaa0302") + le16(1) + bytes(26), "Avery LabelPro document"),
+]
