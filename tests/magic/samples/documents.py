@@ -621,6 +621,9 @@ SAMPLES += [
            "Microsoft Project XML document"),
     Sample("documents-mspdi-sa.xml", xml_doc(b'<Project xmlns="http://schemas.microsoft.com/project">', decl=SA_DECL),
            "Microsoft Project XML document"),
+    # MSBuild projects share the root element, not the namespace
+    Sample("documents-msbuild.targets", xml_doc(b'<Project xmlns="http://schemas.microsoft.com/developer/msbuild/2003">',
+                                                decl=b'<?xml version="1.0" encoding="utf-8"?>'), "XML 1.0 document text"),
     Sample("documents-fdx.fdx", xml_doc(b'<FinalDraft DocumentType="Script" Template="No" Version="1">', decl=FDX_DECL),
            "Final Draft document"),
     Sample("documents-fdx-crlf.fdx", xml_doc(b'<FinalDraft DocumentType="Script" Version="4">', decl=FDX_DECL, eol=b"\r\n"),
