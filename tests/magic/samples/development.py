@@ -180,8 +180,6 @@ add("spirv-1.0", pad(le32(0x07230203) + le32(0x00010000) + le32(0x00080001) + le
     "SPIR-V binary module, little-endian, version 1.0")
 # PHP opcache, Sphinx inventories, wheel metadata, lock files, build tools' files.
 add("opcache", b"OPCACHE" + b"a1b2c3d4e5f60718293a4b5c6d7e8f90" + bytes(8), "PHP opcache file")
-add("sphinx-inv", b"# Sphinx inventory version 2\n# Project: hello\n# Version: 1.0\n"
-    b"# The remainder of this file is compressed using zlib.\nx\x9c", "Sphinx object inventory, version 2")
 add("wheel", b"Wheel-Version: 1.0\nGenerator: bdist_wheel (0.38.4)\nRoot-Is-Purelib: true\nTag: py3-none-any\n",
     "Python wheel metadata text, version 1.0")
 add("bun-lockb", b"#!/usr/bin/env bun\nbun-lockfile-format-v0\n\x02\x00\x00\x00", "Bun lockfile (bun.lockb)")

@@ -419,14 +419,20 @@ SAMPLES += [
 
 # SunOS 4 a.out, RISC OS AIF and Symbian E32 images.
 SAMPLES += [
-    Sample("executables-sunos-sparc-dyn", pad(be32(0x8003010b) + be32(0x2000) + be32(0x1000) + be32(0), 64),
-           "SunOS/SPARC demand-paged executable, dynamically linked"),
-    Sample("executables-sunos-sparc-pure", pad(be32(0x00030108) + be32(0x2000) + be32(0x1000), 64),
-           "SunOS/SPARC pure executable"),
-    Sample("executables-sunos-sparc-obj", pad(be32(0x00030107) + be32(0x200) + be32(0x10), 64),
-           "SunOS/SPARC impure executable or object"),
-    Sample("executables-sunos-m68k", pad(be32(0x0002010b) + be32(0x2000) + be32(0x1000), 64),
-           "SunOS/mc68020 demand-paged executable"),
+] + [
+    Sample("executables-sunos-%08x" % magic, pad(be32(magic) + be32(0x2000) + be32(0x1000) + be32(0), 64), desc)
+    for magic, desc in (
+        (0x8103010b, "SunOS/SPARC dynamically linked executable"),
+        (0x8003010b, "SunOS/SPARC dynamically linked executable"),
+        (0x0103010b, "SunOS/SPARC demand-paged executable"),
+        (0x0003010b, "SunOS/SPARC demand-paged executable"),
+        (0x01030108, "SunOS/SPARC pure executable"), (0x00030108, "SunOS/SPARC pure executable"),
+        (0x01030107, "SunOS/SPARC impure executable or object"),
+        (0x00030107, "SunOS/SPARC impure executable or object"),
+        (0x8102010b, "SunOS/mc68020 dynamically linked executable"),
+        (0x0102010b, "SunOS/mc68020 demand-paged executable"),
+        (0x0002010b, "SunOS/mc68020 demand-paged executable"))
+] + [
     Sample("executables-riscos-aif", pad(le32(0xe1a00000) + le32(0xe1a00000) + le32(0xeb00000c) + le32(0xeb00001b)
                                          + le32(0xef000011) + le32(0x1000) + le32(0x200) + le32(0), 128),
            "RISC OS AIF executable, not compressed"),

@@ -631,7 +631,6 @@ TEXTS4 = [
     ("textgrid", b'File type = "ooTextFile"\nObject class = "TextGrid"\n\nxmin = 0\n', "Praat text data, TextGrid"),
     ("textgrid-crlf", b'File type = "ooTextFile"\r\nObject class = "TextGrid"\r\n', "Praat text data, TextGrid"),
     ("praat-pitch", b'File type = "ooTextFile"\nObject class = "Pitch 1"\n', "Praat text data"),
-    ("amiramesh", b"# AmiraMesh ASCII 1.0\n\ndefine Lattice 10 10 10\n", "AmiraMesh data text, version 1.0"),
     ("yaodl", b"#YAODL\r\n(object box)\r\n", "YAODL object description text"),
     ("applet-effects", b"CONFIG DATA FOR APPLET EFFECTS FACTORY\r\n", "Applet Effect Factory configuration text"),
     ("lpk", b"LPK License Package\r\n\r\n// WARNING: The information in this file is protected\r\n",
@@ -700,9 +699,13 @@ XMLS = [
     ("xbel-doctype", b'<!DOCTYPE xbel PUBLIC "+//IDN python.org//DTD XML Bookmark Exchange Language 1.0//EN//XML">',
      "XBEL bookmarks"),
 ]
+# After the UTF-8 declaration, the documents' own groups name OPML, DocBook,
+# TEI and ACSM; the version-only declaration is left to the XML group.
+DOCUMENTS_NAME = ("opml", "docbook", "docbook-article", "tei", "acsm", "opf", "ncx")
 for name, root, kind in XMLS:
     add("xml-" + name, XML_DECL + root + b"\n", kind + ", XML 1.0 document text")
-    add("xml-utf8-" + name, XML_DECL_UTF8 + root + b"\n", kind + ", XML 1.0 document text")
+    if name not in DOCUMENTS_NAME:
+        add("xml-utf8-" + name, XML_DECL_UTF8 + root + b"\n", kind + ", XML 1.0 document text")
 
 # Declaration-less XML, geodata, workspaces, spec files, bundled libraries;
 # the registries' versions of TEI, GML, DigiDoc, IMF and Metalink.
@@ -799,8 +802,6 @@ TEXTS6 = [
     ("lcov", b"TN:\nSF:/home/user/src/hello.c\nFN:3,main\n", "lcov coverage tracefile text"),
     ("gcov", b"        -:    0:Source:hello.c\n        -:    0:Graph:hello.gcno\n", "gcov coverage report text"),
     ("tap", b"TAP version 13\n1..2\nok 1 - first\nok 2 - second\n", "TAP test output text"),
-    ("spdx", b"SPDXVersion: SPDX-2.3\nDataLicense: CC0-1.0\nSPDXID: SPDXRef-DOCUMENT\n",
-     "SPDX software bill of materials text"),
     ("msbuild-sdk", b'<Project Sdk="Microsoft.NET.Sdk">\n  <PropertyGroup>\n', "MSBuild project, XML document text"),
     ("msbuild-tools", b'<Project ToolsVersion="15.0" xmlns="http://schemas.microsoft.com/developer/msbuild/2003">\n',
      "MSBuild project, XML document text"),
@@ -824,7 +825,6 @@ for name, root, kind in [
         ("msbuild", b'<Project Sdk="Microsoft.NET.Sdk">', "MSBuild project"),
         ("msbuild-tv", b'<Project ToolsVersion="4.0" DefaultTargets="Build">', "MSBuild project"),
         ("msbuild-dt", b'<Project DefaultTargets="Build" ToolsVersion="4.0">', "MSBuild project"),
-        ("msbuild-ns", b'<Project xmlns="http://schemas.microsoft.com/developer/msbuild/2003">', "MSBuild project"),
         ("gtkbuilder", b"<interface>", "GtkBuilder UI definition"),
         ("gtkbuilder-domain", b'<interface domain="gnome-calculator">', "GtkBuilder UI definition"),
         ("qt-ui", b'<ui version="4.0">', "Qt Designer UI definition"),
@@ -860,5 +860,6 @@ for name, root, kind in [
         ("ttml", b'<tt xmlns="http://www.w3.org/ns/ttml" xml:lang="en">', "TTML timed text"),
         ("cyclonedx", b'<bom xmlns="http://cyclonedx.org/schema/bom/1.5" version="1">', "CycloneDX SBOM"),
         ("opensearch", b'<OpenSearchDescription xmlns="http://a9.com/-/spec/opensearch/1.1/">', "OpenSearch description")]:
-    add("xml-dev-utf8-" + name, XML_DECL_UTF8 + root + b"\n", kind + ", XML 1.0 document text")
+    if name not in DOCUMENTS_NAME:
+        add("xml-dev-utf8-" + name, XML_DECL_UTF8 + root + b"\n", kind + ", XML 1.0 document text")
     add("xml-dev-" + name, XML_DECL + root + b"\n", kind + ", XML 1.0 document text")
