@@ -272,7 +272,8 @@ SAMPLES = [
            "Sun/NeXT audio data: 16-bit linear PCM, stereo, 44100 Hz"),
     Sample("av-au-mulaw", b".snd" + be32(32) + be32(0xffffffff) + be32(1) + be32(8000) + be32(1) + b"\0" * 8,
            "Sun/NeXT audio data: 8-bit ISDN mu-law, mono, 8000 Hz"),
-    Sample("av-dec-sd", b".sd\0" + le32(24) + le32(100) + le32(1), "DEC SRC audio data, little-endian"),
+    Sample("av-dec-sd", b".sd\0" + le32(24) + le32(100) + le32(1) + le32(8000) + le32(1),
+           "DEC SRC audio data, little-endian: 8-bit ISDN mu-law, mono, 8000 Hz"),
     Sample("av-caf",
            b"caff\0\x01\0\0desc" + be32(0) + be32(32) + b"\x40\xe5\x88\x80\0\0\0\0" + b"lpcm" + be32(12)
            + be32(4) + be32(1) + be32(2) + be32(16),
@@ -436,4 +437,224 @@ SAMPLES += [
     Sample("av-xmf1", b"XMF_1.00\0\0\0\x01", "Extensible Music Format (XMF), version 1.00"),
     Sample("av-tta-encrypted", b"TTA1" + le16(2) + le16(1) + le16(16) + le32(48000) + le32(1000) + le32(0),
            "True Audio (TTA) lossless audio, encrypted, mono, 16 bit, 48000 Hz"),
+]
+
+
+def be_riff(form, *chunks):
+    body = form + b"".join(chunks)
+    return b"RIFX" + be32(len(body)) + body
+
+
+def mac_binary(name, kind, creator, data_len):
+    """A MacBinary header: the name as a Pascal string, the Finder type and
+    creator at 65, the fork lengths at 83."""
+    return at(128, (1, bytes([len(name)]) + name), (65, kind + creator), (83, be32(data_len) + be32(0)))
+
+
+# The first 128 bytes of a FLIC file: size, type, frames, width, height,
+# depth, flags and speed, then the first frame chunk.
+def flic(kind, frames, width, height, flags, speed, first_chunk):
+    head = le32(40000) + le16(kind) + le16(frames) + le16(width) + le16(height) + le16(8) + le16(flags)
+    head += le32(speed) if kind == 0xaf12 else le16(speed)
+    return pad(head, 128) + le32(16) + le16(first_chunk) + le16(0) + bytes(8)
+
+
+SONY_VOICE = b"MS_VOICE" + b"\0\0\0\x50"
+
+SAMPLES += [
+    # disc navigation files
+    Sample("av-bd-index.bdmv", b"INDX0100" + be32(0x78) + be32(0x94) + bytes(24) + be32(0x22) + bytes(32),
+           "Blu-ray/AVCHD index (index.bdmv), version 0100"),
+    Sample("av-bd-mobj.bdmv", b"MOBJ0100" + be32(0) + bytes(28) + be32(0x26) + bytes(4) + be16(1),
+           "Blu-ray/AVCHD movie objects (MovieObject.bdmv), version 0100"),
+    Sample("av-bd-playlist.mpls", b"MPLS0200" + be32(0x3a) + be32(0x9e) + be32(0) + bytes(20) + be32(14),
+           "Blu-ray/AVCHD playlist (MPLS), version 0200"),
+    Sample("av-bd-clip.clpi", b"HDMV0100" + be32(0xdc) + be32(0xf4) + be32(0x2ac) + be32(0x3e0) + be32(0) + bytes(12),
+           "Blu-ray/AVCHD clip information (CLPI), version 0100"),
+    Sample("av-avchd-thumb.tid", b"TIDX0100" + be32(0x40) + be32(0x80) + bytes(16),
+           "AVCHD thumbnail index, version 0100"),
+    Sample("av-bd-bdjo.bdjo", b"BDJO0200" + be32(0x28) + bytes(24) + be32(0x10),
+           "Blu-ray BD-J object, version 0200"),
+    Sample("av-dvd-vts.ifo", b"DVDVIDEO-VTS" + be32(0x3d0f) + bytes(12) + be32(0x1b) + be16(0x0011) + bytes(30),
+           "DVD video title set information (IFO)"),
+    Sample("av-dvd-vmg.bup", b"DVDVIDEO-VMG" + be32(0x22b) + bytes(12) + be32(0x1c) + be16(0x0011) + be16(1),
+           "DVD video manager information (IFO)"),
+    Sample("av-dvd-ats.ifo", b"DVDAUDIO-ATS" + be32(0x1200) + bytes(12) + be32(0x2) + be16(0x0012),
+           "DVD audio title set information (IFO)"),
+    Sample("av-dvd-amg.ifo", b"DVDAUDIO-AMG" + be32(0x300) + bytes(12) + be32(0x2) + be16(0x0012),
+           "DVD audio manager information (IFO)"),
+    Sample("av-dvd-vr.ifo", b"DVD_RTR_VMG0" + be32(0x80) + bytes(20),
+           "DVD video recording manager information"),
+    Sample("av-vcd-info.vcd", b"VIDEO_CD\x02\x00" + pad(b"HOLIDAY", 16) + be16(1) + be16(1) + bytes(13),
+           "Video CD disc information (INFO.VCD), VCD 2.0"),
+    Sample("av-svcd-info.svd", b"SUPERVCD\x01\x00" + pad(b"HOLIDAY", 16) + be16(1) + be16(1) + bytes(13),
+           "Super Video CD disc information (INFO.SVD)"),
+    Sample("av-vcd-entries.vcd", b"ENTRYVCD\x02\x00" + be16(3) + b"\x02\x00\x04\x00\x03\x01\x12\x57\x04\x02\x43\x21",
+           "Video CD entry point table (ENTRIES), VCD 2.0, 3 entries"),
+    # subtitles and captions
+    Sample("av-ebu.stl", b"850STL25.01" + b"1" + b"00" + b"09" + pad(b"Evening News", 32, b" ") + pad(b"Part 1", 32, b" "),
+           'EBU STL subtitles, 25 fps, "Evening News                    "'),
+    Sample("av-ebu30.stl", b"437STL30.01" + b"0" + b"00" + b"09" + b" " * 64,
+           "EBU STL subtitles, 30 fps"),
+    Sample("av-captions.scc", b"Scenarist_SCC V1.0\r\n\r\n00:00:01:15\t9420 9420 94ae 94ae 9452 9452\r\n",
+           "Scenarist closed captions (SCC)"),
+    Sample("av-captions.mcc", b"File Format=MacCaption_MCC V1.0\r\n\r\n///////\r\n// Computer Generated\r\n",
+           "MacCaption closed captions (MCC), version 1.0"),
+    Sample("av-captions2.mcc", b"File Format=MacCaption_MCC V2.0\r\n\r\nUUID=7f3b\r\n",
+           "MacCaption closed captions (MCC), version 2.0"),
+    Sample("av-captions.cca", b"MacCaption_CCA V1.0\r\nVideo Standard=NTSC\r\n",
+           "MacCaption closed caption project (CCA)"),
+    Sample("av-vobsub.idx", b"# VobSub index file, v7 (do not modify this line!)\n#\nsize: 720x576\n",
+           "VobSub subtitle index, version 7"),
+    # music notation
+    Sample("av-scorch.sco", b"\x0fCCSCORCH\x00" + be16(0) + be16(0x0e) + bytes(8), "Sibelius Scorch score"),
+    Sample("av-finale1.mus", b"Finale\xaa 1.5\x00\x00" + bytes(20), "Finale notation file, version 1"),
+    Sample("av-finale2.mus", b"Finale(TM) 2.0\x00\x00" + bytes(20), "Finale notation file, version 2"),
+    Sample("av-finale3.mus", b"ENIGMA BINARY FILE\x00\x00" + be32(0x10003) + bytes(20),
+           "Finale notation file (Enigma binary)"),
+    Sample("av-finale.etf", b"ENIGMA TRANSPORTABLE FILE\r\n^fontname(1) Times\r\n",
+           "Finale Enigma transportable file (ETF)"),
+    Sample("av-finale.fpa", b"FINALE PERFORMANCE ASSESSMENT\x00" + bytes(16), "Finale performance assessment"),
+    Sample("av-gp1.gtp", b"\x19FICHIER GUITARE PRO v1.04" + b"\x05Intro" + bytes(20), "Guitar Pro tablature, version 1.04"),
+    # editors, recorders and samplers
+    Sample("av-protools.ptf", b"\x030010111100101011\x00\x01" + bytes(12), "Pro Tools session, PTF format"),
+    Sample("av-protools.ptx", b"\x030010111100101011\x00\x02\x00\x5a\x01\x00\x04" + bytes(12),
+           "Pro Tools session, PTX format"),
+    Sample("av-cooledit.ses", b"COOLNESS" + le32(0x88) + b"hdr " + le32(0x4c) + le32(44100) + bytes(16),
+           "Cool Edit Pro session (SES)"),
+    Sample("av-soundforge.sfk", b"SFPK" + le32(1) + le32(0x20) + le32(2) + le32(44100) + bytes(12),
+           "Sony Sound Forge peak data (SFK)"),
+    Sample("av-sony-trc.dvf", pad(SONY_VOICE + b"\x01\x02\0\0SONY CORPORATION", 60) + b"\x00\x35\x00\x01" + bytes(16),
+           "Sony IC recorder audio (MSV/DVF), TRC"),
+    Sample("av-sony-adpcm.msv", pad(SONY_VOICE + b"\x01\x00\0\0SONY CORPORATION", 60) + b"\x00\x09\x00\x01" + bytes(16),
+           "Sony IC recorder audio (MSV/DVF), ADPCM"),
+    Sample("av-sony-lpec.msv", pad(SONY_VOICE + b"\x01\x03\0\0SONY CORPORATION", 60) + b"\x00\x2a\x01" + bytes(16),
+           "Sony IC recorder audio (MSV/DVF), LPEC"),
+    Sample("av-olympus.dss", b"\x02dss" + b"\x01\x00\x00\x00" + b"\x00" * 4 + pad(b"ABCD", 16) + bytes(16),
+           "Digital Speech Standard (DSS) dictation audio"),
+    Sample("av-olympus.ds2", b"\x03ds2" + b"\x02\x00\x00\x00" + bytes(28), "DSS Pro (DS2) dictation audio"),
+    Sample("av-zyxel.zvd", b"ZyXEL\x02" + bytes(4) + le16(1) + bytes(4), "ZyXEL voice modem audio"),
+    Sample("av-covox.v8", b"\xff\x55\xff\xaa\xff\x55\xff\xaa" + b"\x00\x01" + bytes(6), "Covox ADPCM audio"),
+    Sample("av-samplevision.smp",
+           pad(b"SOUND SAMPLE DATA 2.1 Converted using Sox.", 81, b" ")[:80] + b" " + pad(b"\0Processed by SoX", 31, b" ")
+           + le32(11025) + b"\x04\x01\x19\x0b",
+           "SampleVision audio sample, version 2.1"),
+    Sample("av-tx16w.txw", b"LM8953" + bytes(10) + b"\0\0\x7f\x7f\x7f\x7f\xc9\x01\xdc\x40\x06\x40\x00\x52\0\0",
+           "Yamaha TX16W sampler wave, one-shot, 33 kHz"),
+    Sample("av-soundtool.sndt", b"SOUND\x1a\0\0" + le32(11025) + le32(0) + le32(11025) + le16(22050) + le16(10)
+           + le16(4) + pad(b"Processed by SoX", 30),
+           "SoundTool audio sample, 22050 Hz"),
+    Sample("av-hcom.hcom", mac_binary(b"A", b"FSSD", b"\0\0\0\0", 6656) + b"HCOM" + be32(0x2b11) + be32(0xc5cd9a49) + be32(1),
+           "Macintosh sound file (MacBinary), HCOM compressed"),
+    Sample("av-psion.prc", bytes.fromhex("370000106d0000107e000010cfac085514000000045200001034000000890000")
+           + bytes.fromhex("10250000007e0000102a7265636f72642e617070a00f0000"),
+           "Psion Record audio"),
+    Sample("av-native.sox", b".SoX" + le32(28) + le32(11025) + le32(0) + bytes.fromhex("000000008088d540") + le32(1) + le32(0),
+           "SoX native audio, little-endian, 1 channels"),
+    Sample("av-native-be.sox", b"XoS." + be32(28) + be32(0) + be32(11025), "SoX native audio, big-endian"),
+    # trackers
+    Sample("av-arctracker.musx", b"MUSX" + le32(0x2000) + b"TINF" + le32(4) + b"\x01\x02\x93\x19" + b"MVOX" + le32(4) + le32(4),
+           "Archimedes Tracker module sound data"),
+    Sample("av-aon4.aon", b"AON4artofnoise by Bastian Spiegel (twice/tss)\x00" + b"NAME" + be32(8) + b"Tune\0\0\0\0",
+           "Art Of Noise module sound data, 4 channels"),
+    Sample("av-aon8.aon", b"AON8artofnoise by Bastian Spiegel (twice/tss)\x00" + b"NAME" + be32(8) + b"Tune\0\0\0\0",
+           "Art Of Noise module sound data, 8 channels"),
+    Sample("av-asylum.amf", b"ASYLUM Music Format V1.0\0" + bytes(7) + b"\x06\x7d\x40\x20\x00" + bytes(16),
+           "Asylum Music Format module sound data"),
+    Sample("av-jamcracker.jam", b"BeEp" + be16(6) + pad(b"bass", 31) + b"\x01" + be32(0x1000) + bytes(4),
+           "Jamcracker module sound data"),
+    Sample("av-sadt.sa2", b"SAdT\x09" + bytes(16), "Surprise! AdLib Tracker 2 module, version 9"),
+    Sample("av-dsmi.amf", b"AMF\x0e" + pad(b"Song", 32) + b"\x1f\x40\x10" + bytes(8),
+           "DSMI Advanced Module Format (AMF), version 1.4"),
+    # video
+    Sample("av-anim.fli", flic(0xaf11, 40, 320, 200, 0, 5, 0xf1fa), "Autodesk Animator FLI animation, 40 frames, 320 x 200"),
+    Sample("av-anim.flc", flic(0xaf12, 90, 640, 480, 3, 70, 0xf1fa),
+           "Autodesk Animator Pro FLC animation, 90 frames, 640 x 480, 8-bit"),
+    Sample("av-dpaint.anm", b"LPF " + le16(256) + le16(1) + le32(10) + le16(256) + le16(1280) + b"ANIM" + le16(320)
+           + le16(200) + bytes([0, 0, 1, 1, 0, 1, 0, 0]) + bytes(32) + le32(10) + le16(15),
+           "Deluxe Paint animation (LPF), 320 x 200"),
+    Sample("av-siff-video.vb", b"SIFF" + be32(0x4000) + b"VBV1" + b"VBHD" + be32(32) + be16(1) + le16(256) + le16(192),
+           "Beam Software SIFF video"),
+    Sample("av-siff-sound.son", b"SIFF" + be32(0x4000) + b"SOUN" + b"SHDR" + be32(8) + le32(0) + le16(22050) + le16(16),
+           "Beam Software SIFF audio"),
+    Sample("av-ea.asf", b"SCHl" + le32(0x28) + b"PT\0\0" + b"\x06\x01\x65\x80\x82\x04\x00\x00" + bytes(8),
+           "Electronic Arts audio (SCHl), with patch header"),
+    Sample("av-sgi3.mv", b"MOVI\0\0\0\x03" + be32(0x40) + be32(0x200) + bytes(16), "SGI movie, version 3"),
+    Sample("av-sgi2.mv", b"MOVI\x02" + b"\0\0\0" + b"audio" + bytes(11), "SGI movie, version 2"),
+    Sample("av-vivo.viv", b"\x10\x45\x00\r\nVersion:Vivo/1.00\r\nTitle:Clip\r\n", "Vivo video, version 1.00"),
+    Sample("av-phantom.cine", b"CI" + le16(44) + le16(0) + le16(1) + le32(0) + le32(100) + le32(0) + le32(100)
+           + le32(44) + le32(84) + le32(1400) + bytes(8),
+           "Phantom CINE video, uncompressed, version 1"),
+    Sample("av-cri.aix", b"AIXF" + be32(0x17f8) + b"\x01\x00\x00\x14\x00\x00\x08\x00" + be32(0x800) + be32(0x7d3a) + bytes(16),
+           "CRI AIX audio"),
+    # playlists and links
+    Sample("av-iriver.pla", be32(3) + pad(b"iriver UMS PLA", 508) + be16(0x0c) + "\\Music\\a.mp3".encode("utf-16-be"),
+           "iRiver playlist, 3 entries"),
+    Sample("av-link.qtl", b"RTSPtext\rrtsp://media.example.com/movie.mov\r", "QuickTime media link"),
+    Sample("av-list.m4u", b"#EXTM4U\n#EXTINF:120,Clip\nhttp://example.com/clip.mp4\n", "M4U video playlist text"),
+    Sample("av-station.nsc", b"[Address]\r\nName=Radio\r\n[Formats]\r\n", "Windows Media station file (NSC)"),
+    Sample("av-emusic.emp", b"nF7YLao2GmJv1e0a2kA+Qm3lxT", "eMusic download package"),
+    Sample("av-audible.aa", be32(0x4f3c00) + be32(0x57907536) + be32(1) + be32(0) + bytes(16), "Audible audiobook (AA)"),
+    Sample("av-album.cue", b'FILE "album.wav" WAVE\r\n  TRACK 01 AUDIO\r\n    INDEX 01 00:00:00\r\n', "CUE sheet text"),
+    Sample("av-performer.cue", b'PERFORMER "Band"\r\nTITLE "Album"\r\nFILE "album.flac" WAVE\r\n', "CUE sheet text"),
+    Sample("av-speex-header", b"Speex   " + pad(b"speex-1.2", 20) + le32(1) + le32(80) + le32(16000) + le32(1) + le32(4)
+           + le32(1) + le32(-1) + le32(320) + le32(0) + le32(1) + le32(0) + le32(0),
+           "Speex audio header speex-1.2, 16000 Hz"),
+    # RIFF kinds
+    Sample("av-track03.cda", b"RIFF" + le32(36) + b"CDDA" + b"fmt " + le32(24) + le16(1) + le16(3) + le32(0x5a1c3e02)
+           + le32(18042) + le32(20730) + bytes.fromhex("2f0004001c0011"),
+           "RIFF (little-endian) data, CD audio track (CDA), track 3"),
+    Sample("av-directmusic.sgt", riff(b"DMSG", chunk(b"segh", le32(0) + le32(0) + bytes(16)), chunk(b"guid", bytes(16))),
+           "RIFF (little-endian) data, DirectMusic segment"),
+    Sample("av-directmusic.sty", riff(b"DMST", chunk(b"guid", bytes(16)), chunk(b"styh", le16(4) + le16(1) + bytes(4))),
+           "RIFF (little-endian) data, DirectMusic style"),
+    Sample("av-dsik.dsm", riff(b"DSMF", chunk(b"SONG", pad(b"Tune", 28) + le16(1) + bytes(10))),
+           "RIFF (little-endian) data, DSIK module (DSM)"),
+    Sample("av-niff.nif", be_riff(b"NIFF", b"LIST" + be32(20) + b"setp" + b"nsch" + be32(4) + be16(0x0100) + be16(0)),
+           "RIFF (big-endian) data, NIFF music notation"),
+    Sample("av-director.dir", be_riff(b"MV93", b"imap" + be32(0x18) + be32(1) + be32(0x2c) + be32(0x4c0) + bytes(12)),
+           "Macromedia Director movie (big-endian)"),
+    Sample("av-director-le.dxr", b"XFIR" + le32(0x3000) + b"39VMpami" + le32(0x18) + le32(1) + le32(0x2c) + bytes(12),
+           "Macromedia Director movie (little-endian)"),
+    Sample("av-shockwave.dcr", be_riff(b"FGDM", b"Fver" + be32(4) + be32(0x4c7)), "Macromedia Shockwave movie (big-endian)"),
+    # Sun and DEC audio
+    Sample("av-audacity.au", b"dns." + le32(0x1a4) + le32(1024) + le32(6) + le32(44100) + le32(1) + b"AudacityBlockFile112"
+           + bytes(12), "Audacity block file (Sun/NeXT audio)"),
+    Sample("av-au-g721.au", b".snd" + be32(24) + be32(4000) + be32(23) + be32(8000) + be32(1),
+           "Sun/NeXT audio data: compressed (4-bit G.721 ADPCM), mono, 8000 Hz"),
+    Sample("av-dec-be.sd", b"\0ds." + be32(24) + be32(1000) + be32(1) + be32(8000) + be32(1),
+           "DEC SRC audio data, big-endian: 8-bit ISDN mu-law, mono, 8000 Hz"),
+    Sample("av-dec-be-adpcm.sd", b"\0ds." + be32(24) + be32(1000) + be32(23) + be32(8000) + be32(1),
+           "DEC SRC audio data, big-endian: compressed (4-bit G.721 ADPCM), mono, 8000 Hz"),
+]
+
+# Sibelius scores of each file format number (at 10, or at 12 in the oldest).
+SAMPLES += [
+    Sample("av-sibelius-%s.sib" % name, b"\x0fSIBELIUS\x00" + fields + bytes(12), "Sibelius score, file format %d" % number)
+    for name, fields, number in [
+        ("12", be16(0) + be16(0x0e), 14), ("2", be16(0x08), 8), ("3", be16(0x0a), 10), ("4", be16(0x1b), 27),
+        ("5", be16(0x2d), 45), ("6", be16(0x36), 54), ("7", be16(0x39), 57), ("75", be16(0x3d), 61),
+        ("81", be16(0x3e), 62), ("86", be16(0x3f) + be16(0x05), 63), ("2020", be16(0x3f) + be16(0x0b), 63),
+        ("2020-3", be16(0x40), 64), ("2022-7", be16(0x41), 65), ("2022-12", be16(0x42), 66),
+        ("2023", be16(0x43), 67), ("2024", be16(0x44), 68)]
+]
+
+SAMPLES += [
+    Sample("av-directmusic.bnd", riff(b"DMBD", chunk(b"guid", bytes(16)), chunk(b"vers", le32(0x10000) + le32(0))),
+           "RIFF (little-endian) data, DirectMusic band"),
+    Sample("av-directmusic.dmc", riff(b"DMCN", chunk(b"guid", bytes(16)), chunk(b"conh", bytes(8))),
+           "RIFF (little-endian) data, DirectMusic container"),
+    Sample("av-shockwave-le.dcr", b"XFIR" + le32(0x3000) + b"MDGF" + b"revF" + le32(4) + le32(0x4c7),
+           "Macromedia Shockwave movie (little-endian)"),
+    Sample("av-ebu24.stl", b"850STL24.01" + b"0" + b"00" + b"0F" + b" " * 64, "EBU STL subtitles, 24 fps"),
+    Sample("av-finale-lower.etf", b"ENIGMA transportable file\r\n^fontname(1) Times\r\n",
+           "Finale Enigma transportable file (ETF)"),
+    Sample("av-sgi1.mv", b"MOVI\x01" + b"\0\0\0" + bytes(16), "SGI movie, version 1"),
+    Sample("av-link-lower.qtl", b"rtsptext\rrtsp://media.example.com/movie.mov\r", "QuickTime media link"),
+    Sample("av-link-smil.qtl", b"SMILtext\r<smil><body></body></smil>\r", "QuickTime media link"),
+    Sample("av-genre.cue", b'REM GENRE Jazz\r\nREM DATE 1959\r\nFILE "album.wav" WAVE\r\n', "CUE sheet text"),
+] + [
+    Sample("av-dsmi-1%d.amf" % minor, b"AMF" + bytes([10 + minor]) + pad(b"Song", 32) + b"\x1f\x40\x10" + bytes(8),
+           "DSMI Advanced Module Format (AMF), version 1.%d" % minor)
+    for minor in range(4)
 ]
