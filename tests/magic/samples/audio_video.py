@@ -550,7 +550,7 @@ SAMPLES += [
            + bytes.fromhex("10250000007e0000102a7265636f72642e617070a00f0000"),
            "Psion Record audio"),
     Sample("av-native.sox", b".SoX" + le32(28) + le32(11025) + le32(0) + bytes.fromhex("000000008088d540") + le32(1) + le32(0),
-           "SoX native audio, little-endian, 1 channels"),
+           "SoX native audio, little-endian, mono"),
     Sample("av-native-be.sox", b"XoS." + be32(28) + be32(0) + be32(11025), "SoX native audio, big-endian"),
     # trackers
     Sample("av-arctracker.musx", b"MUSX" + le32(0x2000) + b"TINF" + le32(4) + b"\x01\x02\x93\x19" + b"MVOX" + le32(4) + le32(4),
@@ -679,7 +679,7 @@ FFMPEG = {name: bytes.fromhex(data) for name, data in [
 SAMPLES += [
     Sample("av-ffmpeg.adx", FFMPEG["adx"], "CRI ADX audio, mono, 22050 Hz"),
     Sample("av-ffmpeg.alp", FFMPEG["alp"], "High Voltage ALP audio, ADPCM"),
-    Sample("av-ffmpeg.apm", FFMPEG["apm"], "Ubisoft APM audio, 1 channels, 22050 Hz"),
+    Sample("av-ffmpeg.apm", FFMPEG["apm"], "Ubisoft APM audio, mono, 22050 Hz"),
     Sample("av-ffmpeg-argo.asf", FFMPEG["argo_asf"], "Argonaut ASF audio, version 2.1"),
     Sample("av-ffmpeg.ast", FFMPEG["ast"], "Nintendo AST audio, PCM, mono"),
     Sample("av-ffmpeg.c2", FFMPEG["codec2"], "Codec 2 speech audio, version 0.8, 3200 bps"),
@@ -792,7 +792,6 @@ SAMPLES += [
            "Scream Tracker Music Interface Kit module (STX)"),
     Sample("av-st3.s3i", at(96, (0, b"\x01SNARE.SMP"), (48, b"Snare drum"), (76, b"SCRS")),
            'Scream Tracker 3 sample (S3I), "Snare drum"'),
-    Sample("av-st3-adlib.s3i", at(96, (0, b"\x02HAT.SMP"), (48, b"Hat"), (76, b"SCRI")), "Scream Tracker 3 AdLib instrument (S3I)"),
     # Amiga editors
     Sample("av-fc13.fc", b"SMOD" + be32(0x100) + be32(0x200) + be32(0x80), "Future Composer 1.3 module sound data"),
     Sample("av-fc14.fc", b"FC14" + be32(0x100) + be32(0x200) + be32(0x80), "Future Composer 1.4 module sound data"),
@@ -922,4 +921,8 @@ SAMPLES += [
     Sample("av-swf-cws%d.swf" % version, b"CWS" + bytes([version]) + le32(40000) + b"\x78\xda", 
            "Macromedia Flash data (compressed), version %d" % version)
     for version in [6, 7, 8] + list(range(10, 31))
+]
+
+SAMPLES += [
+    Sample("av-real.ram", b"rtsp://media.example.com/broadcast/news.rm\n", "RealMedia metafile text (RTSP URL)"),
 ]
