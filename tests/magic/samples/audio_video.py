@@ -981,3 +981,27 @@ SAMPLES += [
            "RIFF (little-endian) data, MPEG audio (RMP3)"),
     Sample("av-itunes.itc", be32(0x11c) + b"itch" + bytes(16) + b"artw" + bytes(8), "iTunes artwork cache (ITC)"),
 ]
+
+SAMPLES += [
+    Sample("av-psycle.psy", b"PSY3SONG" + le32(0) + le32(8) + b"INFO" + le32(0) + le32(40), "Psycle song"),
+    Sample("av-psycle2.psy", b"PSY2SONG" + pad(b"Tune", 32) + pad(b"Author", 32), "Psycle song, version 2"),
+    Sample("av-furnace.fur", b"-Furnace module-" + le16(127) + le16(0) + le32(32) + bytes(8), "Furnace tracker module"),
+    Sample("av-famitracker.ftm", b"FamiTracker Module" + le32(0x0440) + b"PARAMS" + bytes(10), "FamiTracker module"),
+    Sample("av-0cc.0cc", b"0CC-FamiTracker Module" + le32(0x0450) + b"PARAMS" + bytes(10), "0CC-FamiTracker module"),
+    Sample("av-klystrack.kt", b"cyd!song" + b"\x1b" + le16(4) + le16(64) + bytes(8), "klystrack song"),
+    Sample("av-goattracker.sng", b"GTS5" + pad(b"Tune", 32) + pad(b"Author", 32) + pad(b"2009", 32) + b"\x01",
+           "GoatTracker song, version 5"),
+    Sample("av-goattracker3.sng", b"GTS3" + pad(b"Tune", 32) + pad(b"Author", 32), "GoatTracker song, version 3"),
+    Sample("av-goattracker4.sng", b"GTS4" + pad(b"Tune", 32) + pad(b"Author", 32), "GoatTracker song, version 4"),
+    Sample("av-sunvox.sunvox", b"SVOX\0\0\0\0" + b"VERS" + le32(4) + le32(0x01090000) + b"BVER", "SunVox project"),
+    Sample("av-pxtone.ptcop", b"PTCOLLAGE-071119" + b"MasterV5" + le32(16) + bytes(16), "PxTone collage project"),
+    Sample("av-pxtone.pttune", b"PTTUNE--20071119" + b"MasterV5" + le32(16) + bytes(16), "PxTone tune"),
+    Sample("av-organya.org", b"Org-02" + le16(120) + b"\x04\x04" + le32(0) + le32(512) + bytes(8), "Organya music, version 2"),
+    Sample("av-organya3.org", b"Org-03" + le16(120) + b"\x04\x04" + le32(0) + le32(512) + bytes(8), "Organya music, version 3"),
+    Sample("av-tcb.mod", b"AN COOL." + be32(8) + b"\x00" + pad(b"Tune", 8) + bytes(8), "TCB Tracker module sound data"),
+    Sample("av-tcb2.mod", b"AN COOL!" + be32(8) + b"\x00" + pad(b"Tune", 8) + bytes(8), "TCB Tracker module sound data"),
+    Sample("av-mpc1000.pgm", le16(0x2a04) + le16(0) + b"MPC1000 PGM 1.00" + bytes(8), "Akai MPC1000 program, version 1.00"),
+    Sample("av-wsd.wsd", b"1bit\0\0\0\0\x11\0\0\0" + be32(0x1000) + be32(0x800) + bytes(16), "WSD 1-bit audio"),
+    Sample("av-dahua.dav", b"DHAV\xfd\x00\x00\x00" + le32(1) + le32(0x4000) + bytes(16), "Dahua DAV video (CCTV)"),
+    Sample("av-hikvision.mp4", b"IMKH\x01\x01\x00\x00\x02\x00\x00\x01\x11\x71\x01\x10" + bytes(24), "Hikvision video (CCTV)"),
+]
