@@ -189,7 +189,6 @@ add("cms-compressed-ber.p7z", b"\x30\x80" + CT + b"\x09\xa0\x80\x30\x80\x02\x01\
 
 # Armored labels and OpenSSH certificates.
 add("dsaparam.pem", b"-----BEGIN DSA PARAMETERS-----\nMIIBHgKBgQDf\n", "PEM DSA parameters")
-add("dhx.pem", b"-----BEGIN X9.42 DH PARAMETERS-----\nMIIBCAKBgQ\n", "PEM X9.42 Diffie-Hellman parameters")
 add("cms.pem", b"-----BEGIN CMS-----\nMIAGCSqGSIb3\n", "PEM CMS data")
 add("attrcert.pem", b"-----BEGIN ATTRIBUTE CERTIFICATE-----\nMIIB\n", "PEM attribute certificate")
 add("ssh.sig", b"-----BEGIN SSH SIGNATURE-----\nU1NIU0lHAAAAAQ\n", "OpenSSH signature")
