@@ -225,3 +225,11 @@ add("evidence.ad1", pad(b"ADCRYPT\x00" + le32(1) + le32(0x200), 64), "AccessData
 add("secret.axx", bytes.fromhex("c0b9072e4f93f146a015792ca1d9e821") + le32(0x15) + b"\x02" + bytes(16),
     "AxCrypt encrypted file")
 add("vault.psafe3", b"PWS3" + bytes(range(32)) + le32(2048) + bytes(16), "Password Safe V3 database")
+
+# Keys of TPM 2.0, OpenVPN, Tor onion services and git-crypt.
+add("tpm2.pem", b"-----BEGIN TSS2 PRIVATE KEY-----\nMIICNQYGZ4EFCgEDoAMBAf8CBEAAAAE\n", "PEM TPM 2.0 private key")
+add("openvpn.key", b"#\n# 2048 bit OpenVPN static key\n#\n-----BEGIN OpenVPN Static key V1-----\n", "OpenVPN static key text")
+add("hs_ed25519_secret_key", b"== ed25519v1-secret: type0 ==\x00\x00\x00" + bytes(range(64)), "Tor onion service secret key")
+add("hs_ed25519_public_key", b"== ed25519v1-public: type0 ==\x00\x00\x00" + bytes(range(32)), "Tor onion service public key")
+add("secret.txt.crypt", b"\x00GITCRYPT\x00" + bytes.fromhex("5d41402abc4b2a76b9719d91") + b"\x9c" * 16, "git-crypt encrypted file")
+add("git-crypt.key", b"\x00GITCRYPTKEY" + be32(2) + be32(0) + be32(1) + be32(4) + be32(0), "git-crypt key file")

@@ -251,12 +251,39 @@ def dbf(version, fields, records, memo=True):
     return pad(head + b"\r", size)
 
 
-FRX = [(b"PLATFORM", b"C", 8), (b"UNIQUEID", b"C", 10), (b"TIMESTAMP", b"N", 10), (b"OBJTYPE", b"N", 2),
-       (b"OBJCODE", b"N", 3), (b"NAME", b"M", 4), (b"EXPR", b"M", 4)]
+def fields(names, memo, length_low):
+    """A field list: (name, type, width) for each "NAME:T" (memo fields as wide as
+    the version keeps a block number), widening the first character field so that
+    the record length (with its deletion flag) ends in the byte `length_low`."""
+    widths = {"C": 8, "N": 10, "L": 1, "M": memo, "I": 4}
+    out = [(n.split(":")[0].encode(), n.split(":")[1].encode(), widths[n.split(":")[1]]) for n in names]
+    short = (length_low - 1 - sum(f[2] for f in out)) % 256
+    first_c = next(i for i, f in enumerate(out) if f[1] == b"C")
+    out[first_c] = (out[first_c][0], b"C", out[first_c][2] + short)
+    return out
+
+
+# The report table (.frx) of FoxPro 2.x, 74 fields; Visual FoxPro adds USER.
+FRX_NAMES = ("PLATFORM:C UNIQUEID:C TIMESTAMP:N OBJTYPE:N OBJCODE:N NAME:M EXPR:M VPOS:N HPOS:N HEIGHT:N WIDTH:N "
+             "STYLE:M PICTURE:M ORDER:M UNIQUE:L COMMENT:M ENVIRON:L BOXCHAR:C FILLCHAR:C TAG:M TAG2:M PENRED:N "
+             "PENGREEN:N PENBLUE:N FILLRED:N FILLGREEN:N FILLBLUE:N PENSIZE:N PENPAT:N FILLPAT:N FONTFACE:M "
+             "FONTSTYLE:N FONTSIZE:N MODE:N RULER:N RULERLINES:N GRID:L GRIDV:N GRIDH:N FLOAT:L STRETCH:L "
+             "STRETCHTOP:L TOP:L BOTTOM:L SUPTYPE:N SUPREST:N NOREPEAT:L RESETRPT:N PAGEBREAK:L COLBREAK:L "
+             "RESETPAGE:L GENERAL:N SPACING:N DOUBLE:L SWAPHEADER:L SWAPFOOTER:L EJECTBEFOR:L EJECTAFTER:L PLAIN:L "
+             "SUMMARY:L ADDALIAS:L OFFSET:N TOPMARGIN:N BOTMARGIN:N TOTALTYPE:N RESETTOTAL:N RESOID:N CURPOS:L "
+             "SUPALWAYS:L SUPOVFLOW:L SUPRPCOL:N SUPGROUP:N SUPVALCHNG:L SUPEXPR:M").split()
+FRX_FP2 = fields(FRX_NAMES, 10, 0x1D)
+FRX_VFP = fields(FRX_NAMES + ["USER:M"], 4, 0xE5)
 VCX = [(b"PLATFORM", b"C", 8), (b"UNIQUEID", b"C", 10), (b"TIMESTAMP", b"N", 10), (b"CLASS", b"M", 4),
        (b"CLASSLOC", b"M", 4), (b"BASECLASS", b"M", 4), (b"OBJNAME", b"M", 4)]
-PJX_FP2 = [(b"NAME", b"M", 10), (b"TYPE", b"C", 1), (b"TIMESTAMP", b"N", 10), (b"OUTFILE", b"M", 10)]
-PJX_VFP = [(b"NAME", b"M", 4), (b"TYPE", b"C", 1), (b"ID", b"N", 10), (b"TIMESTAMP", b"N", 10)]
+# Projects (.pjx): 31 fields in FoxPro 2.x, 28 in Visual FoxPro.
+PJX_FP2 = fields(("NAME:M TYPE:C TIMESTAMP:N OUTFILE:M HOMEDIR:M EXCLUDE:L MAINPROG:L SAVECODE:L DEFNAME:L "
+                  "OPENSCREEN:L CLOSEPROG:L DEBUG:L ENCRYPT:L NOLOGO:L CMNTSTYLE:N OBJREV:N COMMANDS:L DEVINFO:M "
+                  "SYMBOLS:M OBJECT:M CKVAL:N CPID:N OSTYPE:C OSCREATOR:C COMMENTS:M RESERVED1:M RESERVED2:M "
+                  "SCCDATA:M LOCAL:L KEY:C USER:M").split(), 10, 0x88)
+PJX_VFP = fields(("NAME:M TYPE:C ID:N TIMESTAMP:N OUTFILE:M HOMEDIR:M EXCLUDE:L MAINPROG:L SAVECODE:L DEBUG:L "
+                  "ENCRYPT:L NOLOGO:L CMNTSTYLE:N OBJREV:N DEVINFO:M SYMBOLS:M OBJECT:M CKVAL:N CPID:N OSTYPE:C "
+                  "OSCREATOR:C COMMENTS:M RESERVED1:M RESERVED2:M SCCDATA:M LOCAL:L KEY:C USER:M").split(), 4, 0x82)
 DBC = [(b"OBJECTID", b"I", 4), (b"PARENTID", b"I", 4), (b"OBJECTTYPE", b"C", 10), (b"OBJECTNAME", b"C", 128)]
 
 
@@ -273,8 +300,8 @@ SAMPLES += [
     Sample("databases-mdw", jet_page(b"Jet System DB", 1),
            "Microsoft Access workgroup information file, Jet 4"),
     Sample("databases-money.mny", jet_page(b"MSISAM Database", 1), "Microsoft Money file (MSISAM database)"),
-    Sample("databases-foxpro-frx", dbf(0xF5, FRX, 42), "FoxPro report or screen, FoxPro 2, 42 records"),
-    Sample("databases-vfp-frx", dbf(0x30, FRX, 17), "FoxPro report or screen, Visual FoxPro, 17 records"),
+    Sample("databases-foxpro-frx", dbf(0xF5, FRX_FP2, 42), "FoxPro report or screen, FoxPro 2, 42 records"),
+    Sample("databases-vfp-frx", dbf(0x30, FRX_VFP, 17), "FoxPro report or screen, Visual FoxPro, 17 records"),
     Sample("databases-vfp-vcx", dbf(0x30, VCX, 9), "Visual FoxPro class library or form, 9 records"),
     Sample("databases-foxpro-pjx", dbf(0xF5, PJX_FP2, 12), "FoxPro project, FoxPro 2, 12 files"),
     Sample("databases-vfp-pjx", dbf(0x30, PJX_VFP, 30), "FoxPro project, Visual FoxPro, 30 files"),
@@ -389,13 +416,14 @@ SAMPLES += [
     Sample("databases-sas6-8.sd2", pad(b"SAS     8.0     " + bytes(8), 256), "SAS 6 data set"),
     Sample("databases-sas6-9.sd2", pad(b"SAS     9.0     " + bytes(8), 256), "SAS 6 data set"),
     Sample("databases-spss.por", "ASCII SPSS PORT FILE".ljust(40).encode("cp500") + b"ASCII SPSS PORT FILE".ljust(40)
-           + b"\r\n" + b"00000-0000-0000-0000".ljust(40) + b"SPSS PORT FILE".ljust(40),
+           + b"\r\n00000-0000-0000-0000--------------------!3#))0303300/240&),%00000000000000000000\r\n"
+           + b"0200002'220'&)3000#000000000000000000000000000000000000000000000000000000000000",
            "SPSS portable data file"),
     Sample("databases-stata117.dta", b"<stata_dta><header><release>117</release><byteorder>LSF</byteorder>",
            "Stata data file, release 117"),
-    Sample("databases-stata104.dta", b"\x68\x02\x01\x00" + le16(3) + le32(120) + b"census 1990".ljust(32, b"\0"),
+    Sample("databases-stata104.dta", pad(b"\x68\x02\x01\x00" + le16(3) + le32(120) + b"census 1990".ljust(32, b"\0"), 128),
            "Stata data file, release 104, little-endian"),
-    Sample("databases-stata105.dta", b"\x69\x01\x01\x00" + be16(3) + be32(120) + b"census".ljust(32, b"\0"),
+    Sample("databases-stata105.dta", pad(b"\x69\x01\x01\x00" + be16(3) + be32(120) + b"census".ljust(32, b"\0"), 128),
            "Stata data file, release 105, big-endian"),
     Sample("databases-stata108.dta", b"\x6c\x02\x01\x00" + le16(9) + le32(74) + bytes(81),
            "Stata data file, release 108, little-endian"),
@@ -411,7 +439,7 @@ SAMPLES += [
 SAMPLES += [
     Sample("databases-shx", be32(9994) + bytes(20) + be32(50 + 8) + le32(1000) + le32(5) + bytes(64) + be32(50)
            + be32(60) + be32(64) + be32(60), "ESRI Shapefile, version 1000, polygons, index (.shx)"),
-    Sample("databases-sbn.sbn", be32(9994) + be32(0xfffffe70) + bytes(16) + be32(1032) + le32(1000) + bytes(64),
+    Sample("databases-sbn.sbn", be32(9994) + be32(0xfffffe70) + bytes(16) + be32(1032) + be32(120) + bytes(64),
            "ESRI spatial index (SBN), 1032 words"),
     Sample("databases-aig.adf", be32(9994) + be32(0xfffffc14) + bytes(16) + be32(2048) + bytes(72),
            "ESRI ArcInfo binary grid"),
@@ -483,4 +511,67 @@ SAMPLES += [
     Sample("databases-paf3.paf", pad(b"PAF\x00300\x00300\x00" + le16(1) + le32(250), 256), "Personal Ancestral File database, PAF 3"),
     Sample("databases-paf4.paf", pad(b"PAF\x00300\x00400\x00" + le16(1) + le32(250), 256), "Personal Ancestral File database, PAF 4"),
     Sample("databases-paf5.paf", pad(b"500\x00500\x00PAF\x00" + le16(1) + le32(250), 256), "Personal Ancestral File database, PAF 5"),
+]
+
+# Other desktop databases, full-text indexes and ISA-Tab descriptions.
+SAMPLES += [
+    Sample("databases-oa3.ext", b"\x03LT2j\x00\x00\x00" + le16(12) + b"CUSTOMER" + bytes(22), "Open Access III document"),
+    Sample("databases-pdb1.pdb", b"!<><PDB><>!\r\n" + bytes(20), "Portable Database, version 1"),
+    Sample("databases-pdb2.pdb", b"!<<PDB:II>>!\r\n" + bytes(20), "Portable Database, version 2"),
+    Sample("databases-pdb3.pdb", b"!<<PDB:3>>!\r\n" + bytes(20), "Portable Database, version 3"),
+    Sample("databases-quicken.qdf", b"\xac\x9e\xbd\x8f\x00\x00\x14\x00" + le32(0x1000) + bytes(20), "Quicken data file (QDF)"),
+    Sample("databases-quicken3.qst", b"QW Ver. 3.00.00 \x1a" + bytes(15), "Quicken 3 database"),
+    Sample("databases-quickbooks.qbb", b"\x45\x86\x00\x00\x06\x00" + le32(0x3a) + b"Company.QBW\0" + bytes(16), "QuickBooks backup"),
+    Sample("databases-folio3.nfo", at(512, (212, b"\xef\xcd\xab\x89\x00\x00\x03\x00" + le32(0x400))), "Folio infobase, version 3"),
+    Sample("databases-folio3.sdw", at(512, (212, b"\xef\xcd\xab\x89\x01\x00\x03\x00" + le32(0x400))), "Folio shadow file, version 3"),
+    Sample("databases-folio4.nfo", at(512, (224, b"\x04\x00\x00\x00\x00\x00\x00\x00\xfc\xae\x56\x89\x62\x74\xbf\xae")),
+           "Folio infobase, version 4"),
+    Sample("databases-folio4.sdw", at(512, (224, b"\x04\x00\x00\x00\x01\x00\x00\x00\xfc\xae\x56\x89\x62\x74\xbf\xae")),
+           "Folio shadow file, version 4"),
+    Sample("databases-verity.abt", b"$control: 1\ncollection_about:\n{\n  name: \"docs\"\n", "Verity collection about file text"),
+    Sample("databases-verity.ddd", at(160, (0, b"tWbc" + le32(1)), (64, b"$$$"), (124, b"$$f\x00")), "Verity collection descriptor"),
+    Sample("databases-isatab-i.txt", b"ONTOLOGY SOURCE REFERENCE\nTerm Source Name\t\"OBI\"\n", "ISA-Tab investigation text"),
+    Sample("databases-isatab-s.txt", b"\"Source Name\"\t\"Characteristics[organism]\"\t\"Sample Name\"\n", "ISA-Tab study text"),
+    Sample("databases-isatab-a.txt", b"\"Sample Name\"\t\"Protocol REF\"\t\"Extract Name\"\n", "ISA-Tab assay text"),
+]
+SAMPLES.append(Sample("databases-paradox.mb", at(4096, (0, b"\x00\x01\x00\x00\x10\x00\x00\x00\x00\x00\x00\x00\x10\x00\x10\x00"
+                                                      + b"\x10\x40\x00\x00\x08")),
+                      "Paradox memo file"))
+
+# Embedded stores and more GIS and seismic data.
+def segy(card1, fmt):
+    text = (card1 + b" CLIENT ACME SURVEY").ljust(80).decode("ascii").encode("cp500")
+    text += b"".join(("C%2d" % n).ljust(80).encode("cp500") for n in range(2, 41))
+    binary = be32(1) + be32(1) + be32(1) + be16(48) + be16(0) + be16(2000) + be16(0) + be16(1500) + be16(0) + be16(fmt)
+    return text + binary + bytes(400 - len(binary))
+
+
+SAMPLES += [
+    Sample("databases-h2.mv.db", pad(b"H:2,block:0,blockSize:1000,chunk:0,created:18c5f0a2b1d,format:2,version:0,"
+                                     b"fletcher:8e1c2f3a\n", 4096, b" "), "H2 database (MVStore)"),
+    Sample("databases-h2.h2.db", (b"-- H2 0.5/B -- \n" * 3).ljust(64, b"\0") + bytes(64), "H2 database (page store)"),
+    Sample("databases-default.realm", struct.pack("<QQ", 0x1a0, 0) + b"T-DB\x16\x16\x00\x00" + bytes(40),
+           "Realm database, file format 22"),
+    Sample("databases-Packages.db", b"RpmP" + le32(0) + le32(1) + le32(32) + bytes(48), "RPM package database (ndb)"),
+    Sample("databases-coverage.e00", b"EXP  0 /HOME/GIS/ROADS.E00                                                  \n"
+           b"ARC  2\n", "ArcInfo interchange (E00) text"),
+    Sample("databases-coverage-z.e00", b"EXP  1 /HOME/GIS/ROADS.E00                                                  \n",
+           "ArcInfo interchange (E00) text, compressed"),
+    Sample("databases-surfer.grd", b"DSAA\r\n50 40\r\n0 49\r\n0 39\r\n", "Surfer ASCII grid text"),
+    Sample("databases-surfer-lf.grd", b"DSAA\n50 40\n0 49\n", "Surfer ASCII grid text"),
+    Sample("databases-surfer6.grd", b"DSBB" + le16(50) + le16(40) + struct.pack("<6d", 0, 49, 0, 39, -2.5, 118.0),
+           "Surfer 6 binary grid, 50 x 40"),
+    Sample("databases-surfer7.grd", b"DSRB" + le32(4) + le32(2) + b"GRID" + le32(72) + le32(40) + le32(50) + bytes(40),
+           "Surfer 7 grid, version 2"),
+    Sample("databases-segy.sgy", segy(b"C 1", 5), "SEG-Y seismic data, IEEE floating point"),
+    Sample("databases-segy-ibm.sgy", segy(b"C01", 1), "SEG-Y seismic data, IBM floating point"),
+]
+
+# SAS files of the releases 8.2 to 9.3, on Unix and Windows.
+SAMPLES += [
+    Sample("databases-sas-%s-%s-%s" % (kind.decode().lower(), system.lower(), release.decode()), sas_header(magic, kind, os_char, release),
+           "SAS 7 %s, little-endian, %s, release %s" % (desc, system, release.decode()))
+    for magic, kind, desc in ((0xC2EA8160, b"DATA", "data, data set (sas7bdat)"), (0xC2EA8163, b"CATALOG", "catalog (sas7bcat)"))
+    for os_char, system in ((b"1", "Unix"), (b"2", "Windows"))
+    for release in (b"8.0202M0", b"9.0101M3", b"9.0202M3", b"9.0301M2")
 ]
