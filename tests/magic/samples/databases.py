@@ -575,3 +575,43 @@ SAMPLES += [
     for os_char, system in ((b"1", "Unix"), (b"2", "Windows"))
     for release in (b"8.0202M0", b"9.0101M3", b"9.0202M3", b"9.0301M2")
 ]
+
+
+def ntv2(order):
+    """An NTv2 overview header: eleven records of a name and a value."""
+    e = "<" if order == "le" else ">"
+    num = lambda n: struct.pack(e + "ii", n, 0)  # noqa: E731
+    dbl = lambda v: struct.pack(e + "d", v)  # noqa: E731
+    return (b"NUM_OREC" + num(11) + b"NUM_SREC" + num(11) + b"NUM_FILE" + num(1) + b"GS_TYPE SECONDS "
+            + b"VERSION NTv2.0  " + b"SYSTEM_FDHDN90  " + b"SYSTEM_TETRS89  " + b"MAJOR_F " + dbl(6377397.155)
+            + b"MINOR_F " + dbl(6356078.963) + b"MAJOR_T " + dbl(6378137.0) + b"MINOR_T " + dbl(6356752.314)
+            + b"SUB_NAMEDHDN90  ")
+
+
+SAMPLES += [
+    # the header of PROJ's BETA2007.gsb, and of a big-endian file
+    Sample("databases-ntv2.gsb", ntv2("le"), "NTv2 grid shift data, little-endian, NTv2.0"),
+    Sample("databases-ntv2-be.gsb", ntv2("be"), "NTv2 grid shift data, big-endian, NTv2.0"),
+]
+SAMPLES.append(Sample("databases-ntv2-ign.gsb", ntv2("le").replace(b"VERSION NTv2.0  ", b"VERSION IGN07_01"),
+                      "NTv2 grid shift data, little-endian, IGN07_01"))
+
+# GIS stores as GDAL and OGR write them.
+SAMPLES += [
+    Sample("databases-mapinfo.map", at(1024, (0, bytes.fromhex("000a0e150e161ba2a6ab1a2a2fa5a9b5")),
+                                       (256, le32(42424242) + le16(500) + le16(512) + bytes(6) + b"\x00\x00\xf0\x3f")),
+           "MapInfo map file, version 500"),
+    Sample("databases-mapinfo.mif", b'Version 300\nCharset "Neutral"\nDelimiter ","\nColumns 3\n',
+           "MapInfo interchange text (MIF), version 300"),
+    Sample("databases-mapinfo-crlf.mif", b'Version 300\r\nCharset "WindowsLatin1"\r\n', "MapInfo interchange text (MIF), version 300"),
+    Sample("databases-mapinfo450.mif", b'Version 450\nCharset "WindowsLatin1"\n', "MapInfo interchange text (MIF), version 450"),
+    Sample("databases-mapinfo450-crlf.mif", b'Version 450\r\nCharset "Neutral"\r\n', "MapInfo interchange text (MIF), version 450"),
+    Sample("databases-mapinfo650.mif", b'Version 650\nCharset "WindowsLatin1"\n', "MapInfo interchange text (MIF), version 650"),
+    Sample("databases-mapinfo650-crlf.mif", b'Version 650\r\nCharset "WindowsLatin1"\r\n',
+           "MapInfo interchange text (MIF), version 650"),
+    Sample("databases-pcidsk.pix", pad(b"PCIDSK  SDK V1.0" + b"76".rjust(16) + b" " * 16 + b"x.pix".ljust(64), 512, b" "),
+           "PCIDSK database file"),
+    Sample("databases-ermapper.ers", b'DatasetHeader Begin\n\tVersion\t= "6.0"\n\tName\t= "x.ers"\n', "ER Mapper dataset header text"),
+    Sample("databases-ilwis.mpr", b"[BaseMap]\nDomain=value.dom\nRange=1.000:4.000:1.000000:offset=0\n", "ILWIS raster map text"),
+    Sample("databases-ilwis-crlf.mpr", b"[BaseMap]\r\nDomain=value.dom\r\n", "ILWIS raster map text"),
+]

@@ -894,3 +894,10 @@ SAMPLES += [
         "c68573f64e1a45ca8265f57f48ba6d81") + bytes(range(32)))),
            "bcache device, cache device"),
 ]
+SAMPLES += [
+    # the start of GDAL's seed files, 2D and 3D
+    Sample("system-seed_2d.dgn", at(1536, (0, bytes.fromhex("0809fe0201080000")), (0x1c, bytes.fromhex("20804042"))),
+           "MicroStation design file (DGN), version 7"),
+    Sample("system-seed_3d.dgn", at(1536, (0, bytes.fromhex("c809fe0208010000")), (0x1c, bytes.fromhex("20008040"))),
+           "MicroStation design file (DGN), version 7"),
+]
