@@ -141,9 +141,9 @@ SAMPLES += [
     Sample("databases-shx-z", be32(9994) + bytes(20) + be32(50 + 4) + le32(1000) + le32(11) + bytes(64),
            "ESRI Shapefile, version 1000, points with Z"),
     Sample("databases-rds", b"X\n\x00\x00\x00\x03\x00\x04\x03\x00\x00\x03\x05\x00", "R serialized data (RDS), version 3"),
-    Sample("databases-stata114", b"\x72\x02\x01\x00" + le16(2) + le32(3) + bytes(24),
+    Sample("databases-stata114", pad(b"\x72\x02\x01\x00" + le16(2) + le32(3) + bytes(24) + b"panel data".ljust(81, b"\0") + b"14 Mar 2011 09:30\0", 128),
            "Stata data file, release 114, little-endian"),
-    Sample("databases-stata113", b"\x71\x01\x01\x00" + be16(2) + be32(3) + bytes(24),
+    Sample("databases-stata113", pad(b"\x71\x01\x01\x00" + be16(2) + be32(3) + bytes(24) + b"panel data".ljust(81, b"\0") + b"14 Mar 2011 09:30\0", 128),
            "Stata data file, release 113, big-endian"),
     Sample("databases-spss", b"$FL2@(#) SPSS DATA FILE GNU pspp 1.6.2".ljust(64) + le32(2) + le32(3),
            "SPSS system data file"),
@@ -425,13 +425,13 @@ SAMPLES += [
            "Stata data file, release 104, little-endian"),
     Sample("databases-stata105.dta", pad(b"\x69\x01\x01\x00" + be16(3) + be32(120) + b"census".ljust(32, b"\0"), 128),
            "Stata data file, release 105, big-endian"),
-    Sample("databases-stata108.dta", b"\x6c\x02\x01\x00" + le16(9) + le32(74) + bytes(81),
+    Sample("databases-stata108.dta", pad(b"\x6c\x02\x01\x00" + le16(9) + le32(74) + bytes(81), 128),
            "Stata data file, release 108, little-endian"),
-    Sample("databases-stata110.dta", b"\x6e\x02\x01\x00" + le16(9) + le32(74) + bytes(81),
+    Sample("databases-stata110.dta", pad(b"\x6e\x02\x01\x00" + le16(9) + le32(74) + bytes(81), 128),
            "Stata data file, release 110, little-endian"),
-    Sample("databases-stata111.dta", b"\x6f\x01\x01\x00" + be16(9) + be32(74) + bytes(81),
+    Sample("databases-stata111.dta", pad(b"\x6f\x01\x01\x00" + be16(9) + be32(74) + bytes(81), 128),
            "Stata data file, release 111, big-endian"),
-    Sample("databases-stata115.dta", b"\x73\x02\x01\x00" + le16(9) + le32(74) + bytes(81),
+    Sample("databases-stata115.dta", pad(b"\x73\x02\x01\x00" + le16(9) + le32(74) + bytes(81), 128),
            "Stata data file, release 115, little-endian"),
 ]
 
@@ -615,3 +615,6 @@ SAMPLES += [
     Sample("databases-ilwis.mpr", b"[BaseMap]\nDomain=value.dom\nRange=1.000:4.000:1.000000:offset=0\n", "ILWIS raster map text"),
     Sample("databases-ilwis-crlf.mpr", b"[BaseMap]\r\nDomain=value.dom\r\n", "ILWIS raster map text"),
 ]
+SAMPLES.append(Sample("databases-raw.hdr", b"# ARC/INFO file created from ER Mapper dataset /data/dem.ers\nbyteorder M\n"
+                      b"nbits 16\nxdim 0.000833\nydim 0.000833\nncols 1201\nnrows 1201\nnbands 1\nulxmap 6.000000\n"
+                      b"ulymap 47.000000\n", "ESRI raw raster header text"))

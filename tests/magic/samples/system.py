@@ -901,3 +901,21 @@ SAMPLES += [
     Sample("system-seed_3d.dgn", at(1536, (0, bytes.fromhex("c809fe0208010000")), (0x1c, bytes.fromhex("20008040"))),
            "MicroStation design file (DGN), version 7"),
 ]
+SAMPLES += [
+    # as depmod and updatedb write them
+    Sample("system-modules.dep.bin", bytes.fromhex("b007f45700020001 0000000c") + bytes(20), "Linux kernel module index, version 2.1"),
+    Sample("system-plocate.db", bytes.fromhex("00706c6f63617465 01000000 2f000000 10000000 01000000 c8000000") + bytes(24),
+           "plocate database, version 1"),
+    Sample("system-mlocate.db", b"\x00mlocate" + be32(0x1c) + b"\x00\x00\x00\x00/\x00" + bytes(16), "mlocate database"),
+    # the tables of a Firecracker virtual machine
+    Sample("system-acpi-dsdt", b"DSDT" + le32(3923) + b"\x02\x77FIRECKFCVMDSDT" + le32(0) + b"FCAT" + le32(0x20240119)
+           + b"\x5b\x82\x46\x05._SB_VGE", "ACPI table, DSDT (AML), revision 2, OEM \"FIRECK\""),
+    Sample("system-acpi-ssdt", b"SSDT" + le32(1024) + b"\x02\x11INTEL sensrhub" + le32(0) + b"INTL" + le32(0x20200925)
+           + b"\x10\x40\x0b", "ACPI table, SSDT (AML), revision 2, OEM \"INTEL \""),
+    Sample("system-acpi-facp", b"FACP" + le32(276) + b"\x06\x66FIRECKFCVMFADT" + le32(0) + b"FCAT" + le32(0x20240119) + bytes(16),
+           "ACPI table, FADT, revision 6, OEM \"FIRECK\""),
+    Sample("system-acpi-apic", b"APIC" + le32(72) + b"\x06\x56FIRECKFCVMMADT" + le32(0) + b"FCAT" + le32(0x20240119)
+           + le32(0xfee00000) + le32(0) + b"\x01\x0c\x00\x00", "ACPI table, MADT, revision 6, OEM \"FIRECK\""),
+]
+SAMPLES.append(Sample("system-tape.pzx", b"PZXT" + le32(13) + b"\x01\x00Manic Miner\x00" + b"PULS" + le32(8) + bytes(8),
+                      "ZX Spectrum tape image (PZX), version 1.0"))
