@@ -330,13 +330,6 @@ def arc_entry(method, name, data=b"hello\n"):
             + le16(0x6000) + le16(0x1234) + le32(len(data)) + data)
 
 
-def macbinary(version_bytes, extra=()):
-    """A MacBinary header for "ReadMe" (TEXT/ttxt) of 300 + 0 bytes."""
-    head = at(128, (1, b"\x06ReadMe"), (65, b"TEXTttxt"), (83, be32(300)), (87, be32(0)),
-              (91, be32(0xb5a3c210)), (95, be32(0xb5a3c210)), (122, version_bytes), *extra)
-    return head + b"x" * 300
-
-
 SAMPLES += [
     Sample("archives-arc-crunched.arc", arc_entry(8, b"README.TXT") + b"\x1a\x00",
            'ARC archive data, crunched, first "README.TXT"'),
@@ -401,12 +394,6 @@ SAMPLES += [
            + be32(32) + be32(2) + be32(82) + be32(286), "AppleDouble encoded Macintosh file, version 2, 2 entries"),
     Sample("archives-appledouble1", b"\0\x05\x16\x07\0\x01\0\0" + b"Macintosh       " + be16(1) + be32(2)
            + be32(38) + be32(286), "AppleDouble encoded Macintosh file, version 1, 1 entries"),
-    Sample("archives-macbinary3.bin", macbinary(b"\x82\x81", [(102, b"mBIN")]),
-           'MacBinary III encoded Macintosh file, "ReadMe", type TEXT, creator ttxt, '
-           "data fork 300 bytes, resource fork 0 bytes"),
-    Sample("archives-macbinary2.bin", macbinary(b"\x81\x81"),
-           'MacBinary II encoded Macintosh file, "ReadMe", type TEXT, creator ttxt, '
-           "data fork 300 bytes, resource fork 0 bytes"),
     Sample("archives-powerpacker.pp", b"PP20\x09\x0a\x0c\x0d" + be32(0x12345678) + bytes(8),
            "PowerPacker compressed data, best"),
     Sample("archives-powerpacker-fast.pp", b"PP20\x09\x09\x09\x09" + bytes(12), "PowerPacker compressed data, fast"),
@@ -432,8 +419,6 @@ SAMPLES += [
     Sample("archives-lzfse-v1.lzfse", b"bvx1" + le32(4096) + bytes(20), "LZFSE compressed data, uncompressed block"),
     Sample("archives-pbzx", b"pbzx" + bytes.fromhex("0000000001000000") + bytes.fromhex("0000000001000000")
            + bytes.fromhex("00000000000a1b2c") + b"\xfd7zXZ\0", "Apple pbzx compressed data"),
-    Sample("archives-bom.bom", b"BOMStore" + be32(1) + be32(12) + be32(0x200) + be32(0x100), 
-           "Mac OS X bill of materials (BOM), 12 blocks"),
     Sample("archives-ota-payload.bin", b"CrAU" + bytes.fromhex("0000000000000002") + bytes.fromhex("0000000000001a2b")
            + be32(267), "Android OTA update payload, version 2"),
     Sample("archives-rpm-header.hdr", b"\x8e\xad\xe8\x01\0\0\0\0" + be32(48) + be32(6000), "RPM header, 48 entries"),

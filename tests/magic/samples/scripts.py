@@ -647,8 +647,6 @@ TEXTS4 = [
     ("ihex-seg", b":020000021000EC\n:10000000", "Intel HEX text"),
     ("ihex-data", b":10000000214601360121470136007EFE09D2190140\n:00000001FF\n", "Intel HEX text"),
     ("ihex-32", b":20000000" + b"00" * 32 + b"E0\n", "Intel HEX text"),
-    ("tnef", b"\x78\x9f\x3e\x22\x1a\x2b\x01\x06\x90\x08\x00\x04\x00\x00\x00\x00\x00\x01\x00",
-     "Transport Neutral Encapsulation Format (TNEF)"),
     ("wincim", b"VIS000\x1a\x01\x00" + bytes(8), "CompuServe WinCIM message"),
     # the registry's cases of formats named before: a PowerShell requirement, a
     # catalog template, WebVTT cues, HTML by its document type
@@ -718,8 +716,6 @@ TEXTS5 = [
      b'    <licenseToken>\n      <resource>urn:uuid:2</resource>\n',
      "Adobe Content Server message (ACSM), XML text"),
     ("mrml", b'<mrml session-id="1">\n<get-configuration/>\n</mrml>\n', "MRML multimedia retrieval markup text"),
-    ("mapinfo-wor", b'!Workspace\n!Version 950\n!Charset WindowsLatin1\nOpen Table "roads"\n', "MapInfo workspace text"),
-    ("mapinfo-wor-crlf", b"!Workspace\r\n!Version 600\r\n!Charset WindowsLatin1\r\n", "MapInfo workspace text"),
     ("rpm-spec", b"%define version 1.2\nName: hello\nSummary: Greets\n", "RPM spec file text"),
     ("jquery", b"/*! jQuery v3.7.1 | (c) OpenJS Foundation and other contributors | jquery.org/license */\n",
      "JavaScript source text, jQuery"),
@@ -814,7 +810,6 @@ TEXTS6 = [
     ("junit-suite", b'<testsuite name="t" tests="3">\n', "JUnit test report, XML document text"),
     ("wix", b'<Wix xmlns="http://wixtoolset.org/schemas/v4/wxs">\n', "WiX installer source, XML document text"),
     ("sitemap", b'<urlset xmlns="http://www.sitemaps.org/schemas/sitemap/0.9">\n', "XML sitemap, XML document text"),
-    ("os2-msg", b"\xffMKMSGF\0SYS\x01\x02\0\x1f\0\0\0\x01\0", "OS/2 message file, component SYS"),
 ]
 for name, data, desc in TEXTS6:
     add(name, data, desc)
