@@ -89,6 +89,21 @@ static bool all_ascii(const byte_view& d) {
     return true;
 }
 
+// Compress-format data of `bits` bits: with -z, what is inside is described first,
+// then the compression around it.
+static void print_compressed(const unsigned char* buf, tint nbytes, tint bits, tint block) {
+    const char* prefix = block ? "block " : "";
+    if (zflag) {
+        unsigned char* newbuf = nullptr;
+        tint n = uncompress(buf, &newbuf, nbytes);
+        tryit(newbuf, n);
+        delete[] newbuf;
+        std::printf(" (%scompressed data - %d bits)", prefix, static_cast<int>(bits));
+    } else {
+        std::printf("%scompressed data - %d bits", prefix, static_cast<int>(bits));
+    }
+}
+
 // The scans over the whole view (keywords, escapes, ASCII) take its bounds from it.
 int ascmagic(unsigned char* buf, tint nbytes) {
     const byte_view d{buf, nbytes};
@@ -119,17 +134,7 @@ int ascmagic(unsigned char* buf, tint nbytes) {
 
     tint block = 0;
     if (tint bits = is_compress(buf, nbytes, &block)) {
-        const char* prefix = block ? "block " : "";
-        if (zflag) {
-            // What is inside is described first, then the compression around it.
-            unsigned char* newbuf = nullptr;
-            tint n = uncompress(buf, &newbuf, nbytes);
-            tryit(newbuf, n);
-            delete[] newbuf;
-            std::printf(" (%scompressed data - %d bits)", prefix, static_cast<int>(bits));
-        } else {
-            std::printf("%scompressed data - %d bits", prefix, static_cast<int>(bits));
-        }
+        print_compressed(buf, nbytes, bits, block);
         return 1;
     }
 

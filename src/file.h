@@ -5,8 +5,8 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
-#include <string>
 #include <iterator>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
