@@ -27,6 +27,7 @@ an even sample of them in name order, so that two runs with the same options use
 same files.
 """
 import argparse
+import csv
 import os
 import pathlib
 import random
@@ -335,8 +336,10 @@ def section_platforms(args, tools, lists, table, work):
     """Every build's one-file run against cat; the 16-bit builds hold 1087 records."""
     name = one_small_file(lists)
     small = fitting_database(tools["magic"], 1087, work)
-    builds = [("file", tools["magic"]), ("file-os2-32", tools["magic"]), ("file-dos", small),
-              ("file-os2-16", small)]
+    # The builds CMake lists for this build directory, each with a database its class holds.
+    with open(tools["build"] / "builds.tsv", newline="") as f:
+        builds = [(row["program"], tools["magic"] if row["class"] == "32" else small)
+                  for row in csv.DictReader(f, delimiter="\t")]
     rounds = max(15, args.onefile_rounds // 5)
     print(f"== the builds' one-file runs against cat: {os.fsdecode(name)}, {rounds} rounds, medians")
     dirs = [("", tools["build"])] + ([("before", pathlib.Path(args.before).resolve())] if args.before else [])

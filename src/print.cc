@@ -23,15 +23,32 @@ void ckfprintf(std::FILE* stream, const char* format, ...) {
     if (std::ferror(stream)) error("write failed.\n");
 }
 
-// Flushing first puts a half-written line (the name prefix) out before the message.
-void error(const char* format, ...) {
-    std::fflush(stdout);
+// The message after the program name, on standard error.
+static void say(const char* format, va_list ap) {
     if (progname) std::fprintf(stderr, "%s: ", progname);
+    std::vfprintf(stderr, format, ap);
+}
+
+// Flushing first puts a half-written line (the name prefix) out before the message.
+[[noreturn]] static void fail(const char* format, va_list ap) {
+    std::fflush(stdout);
+    say(format, ap);
+    std::exit(1);
+}
+
+void error(const char* format, ...) {
     va_list ap;
     va_start(ap, format);
-    std::vfprintf(stderr, format, ap);
+    fail(format, ap);
+}
+
+int load_failure(tint check, const char* format, ...) {
+    va_list ap;
+    va_start(ap, format);
+    if (!check) fail(format, ap);
+    say(format, ap);
     va_end(ap);
-    std::exit(1);
+    return -1;
 }
 
 void magwarn(const char* format, ...) {

@@ -579,13 +579,13 @@ def fatal_midway(name, builds, posix, db, via_stdin=False):
 
 
 NOTHING_LOST = [
-    nothing_lost("nothing lost: a tree of every kind (32-bit class)", C32 - {"win32"}, True, DB32),
+    nothing_lost("nothing lost: a tree of every kind (32-bit class)", C32 & POSIX, True, DB32),
     nothing_lost("nothing lost: a tree of every kind (16-bit class)", C16, True, DB16),
     nothing_lost("nothing lost: a tree of every kind (Windows)", {"win32"}, False, DB32),
-    fatal_midway("nothing lost: a fatal error midway (32-bit class)", C32 - {"win32"}, True, DB32),
+    fatal_midway("nothing lost: a fatal error midway (32-bit class)", C32 & POSIX, True, DB32),
     fatal_midway("nothing lost: a fatal error midway (16-bit class)", C16, True, DB16),
     fatal_midway("nothing lost: a fatal error midway (Windows)", {"win32"}, False, DB32),
-    fatal_midway("nothing lost: a fatal error on standard input (32-bit class)", C32 - {"win32"},
+    fatal_midway("nothing lost: a fatal error on standard input (32-bit class)", C32 & POSIX,
                  True, DB32, via_stdin=True),
     fatal_midway("nothing lost: a fatal error on standard input (16-bit class)", C16, True, DB16,
                  via_stdin=True),

@@ -20,10 +20,10 @@ sys.path.insert(0, str(HERE))
 
 import cases_apptype  # noqa: E402
 import cases_hostile  # noqa: E402
-from cli import make_file  # noqa: E402
+from cli import make_file, read_builds  # noqa: E402
 
-BUILDS = {"file": cases_hostile.DB32, "file-os2-32": cases_hostile.DB32,
-          "file-dos": cases_hostile.DB16, "file-os2-16": cases_hostile.DB16}
+# A database that each class holds whole.
+DATABASES = {32: cases_hostile.DB32, 16: cases_hostile.DB16}
 
 
 def run(program, work, names, stdin):
@@ -73,11 +73,14 @@ def main():
     ap.add_argument("--build", type=pathlib.Path, default=HERE.parent.parent / "build")
     opts = ap.parse_args()
     failed = False
-    for name, db in BUILDS.items():
-        program = opts.build.resolve() / name
-        problems, in_use = check(program, db)
+    builds = read_builds(opts.build.resolve())
+    if not builds:
+        print("no builds.tsv under", opts.build, "(configure it again)")
+        return 1
+    for build in builds:
+        problems, in_use = check(build.path, DATABASES[build.bits])
         failed |= bool(problems)
-        print("%-12s %s" % (name, "\n  ".join(problems) if problems else
+        print("%-12s %s" % (build.path.name, "\n  ".join(problems) if problems else
                             "ok: %s bytes in %s blocks in use at exit, whatever the files" % in_use))
     return 1 if failed else 0
 
