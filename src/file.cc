@@ -13,6 +13,7 @@
 #include "file.h"
 #include "index.h"
 #include "startup.h"
+#include "workers.h"
 
 namespace file {
 
@@ -416,9 +417,9 @@ void unwrap(const char* namefile) {
     }
     if (rereadable) {
         std::rewind(f);
-        while (const char* name = next_name()) process(name, width);
+        while (const char* name = next_name()) classify(name, width);
     } else {
-        for (const std::string& name : kept) process(name.c_str(), width);
+        for (const std::string& name : kept) classify(name.c_str(), width);
     }
     std::fclose(f);
 }
@@ -433,6 +434,7 @@ void unwrap(const char* namefile) {
 // Output that could not be written must not end as success, also when it failed
 // only at the last flush of a buffered standard output.
 [[noreturn]] static void finish(int status) {
+    settle();
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) error("write failed.\n");
     std::exit(status);
 }
@@ -530,18 +532,19 @@ static const char* locate_magic(const char* name, const char* argv0) {
 
 // Classifies the files: those of the name lists, then the operands padded to one
 // column or, without operands, standard input when it is not a terminal. With neither
-// files nor lists, the usage message.
+// files nor lists, the usage message. Where the build has workers, they take the files
+// from the second on, and the lines still come in this order.
 [[noreturn]] static void classify_files(const options& o, int argc, char** argv) {
     for (const char* list : o.namelists) unwrap(list);
     if (optind == argc) {
         bool from_stdin = !stdin_is_terminal();
-        if (from_stdin) process("-", 1);
+        if (from_stdin) classify("-", 1);
         if (!from_stdin && o.namelists.empty()) usage();
         finish(0);
     }
     tint width = 0;
     for (int i = optind; i < argc; ++i) width = std::max(width, static_cast<tint>(shown_length(argv[i], stdout)));
-    for (int i = optind; i < argc; ++i) process(argv[i], width);
+    for (int i = optind; i < argc; ++i) classify(argv[i], width);
     finish(0);
 }
 

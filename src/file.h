@@ -168,6 +168,13 @@ int create_temporary(const char* suffix, std::string& name);
 
 // ---- Checked output and diagnostics (print) -----------------------------------
 
+// How the write to standard output under way is checked: 0 not at all, 1 by its own
+// result (ckfputs), 2 by the stream's error indicator after it (ckfprintf). A worker
+// keeps it with the output it hands on, so that the writes are checked alike there.
+extern int checked_write;
+// Called first by a fatal error, before anything is written (null: nothing is).
+extern void (*before_fatal)();
+
 void ckfputs(const char* text, std::FILE* stream);
 void ckfprintf(std::FILE* stream, const char* format, ...)
     __attribute__((format(printf, 2, 3)));

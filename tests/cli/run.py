@@ -102,6 +102,9 @@ def status_change_times(work):
 
 # A command put before every native binary (a memory checker), from --wrap.
 WRAP = []
+# The number of workers every run is given (FILE_WORKERS), from --workers; "" leaves
+# the program to count the CPUs.
+WORKERS = ""
 
 
 def run_case(case, build):
@@ -146,6 +149,8 @@ def run_case(case, build):
             "LC_ALL": "C",
             "WINEDEBUG": "-all",
         }
+        if WORKERS:
+            env["FILE_WORKERS"] = WORKERS
         env.update({k: v.format(**case.fields(build, work)) for k, v in case.env.items()})
         for k in case.unset:
             env.pop(k, None)
@@ -219,7 +224,12 @@ def main():
     ap.add_argument("--wrap", default="",
                     help="command that runs each native binary, such as "
                          "\"valgrind -q --error-exitcode=97 --leak-check=full\"")
+    ap.add_argument("--workers", default="",
+                    help="the number of workers for every run (FILE_WORKERS); the same "
+                         "output is expected whatever it is")
     opts = ap.parse_args()
+    global WORKERS
+    WORKERS = opts.workers
     WRAP[:] = opts.wrap.split()
     if WRAP:
         # Found now: a case may give the program a PATH without it.
