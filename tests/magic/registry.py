@@ -107,6 +107,12 @@ REASONS = (
     "container told apart only by its members",
     "too weak to name alone",
     "string longer than the grammar allows",
+    # The registry's bytes are not what files of the format hold (a version read in
+    # the wrong order, a letter in the wrong case): no real file satisfies them.
+    "signature matches no real file",
+    # Nothing published tells the header's fields beyond the registry's own bytes: a
+    # rule written from those alone would be a guess.
+    "no public description of the header",
 )
 
 # Why a format is out of reach, for the counts.
