@@ -525,7 +525,11 @@ def tree(posix):
         files["tree/" + fs(name) if isinstance(name, bytes) else "tree/" + name] = File(
             content, times=(1000000000 + n, 1100000000 + 3 * n))
 
-    for s in load_samples()[::3]:
+    samples = load_samples()
+    # A Windows command line holds at most 32,767 characters; there the samples are
+    # spread thinner, so the names fit whatever the size of the database.
+    step = 3 if posix else max(3, -(-len(samples) // 600))
+    for s in samples[::step]:
         add(s.name, s.data)
     for rows in (cases_text.TEXT_ROWS, cases_text.TAR_ROWS, cases_text.Z_ROWS, cases_text.ZZ_ROWS,
                  cases_apptype.KINDS, cases_apptype.COMS, cases_apptype.Z_ROWS):
