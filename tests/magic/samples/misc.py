@@ -93,3 +93,154 @@ add("godot4", b"GDPC" + le32(2) + le32(4) + le32(2) + le32(2) + bytes(64),
     "Godot resource pack, format 2, engine 4.2.2")
 add("flash-lso", b"\x00\xbf" + be32(60) + b"TCSO\0\x04\0\0\0\0" + be16(5) + b"prefs\0\0\0\x03",
     'Flash local shared object "prefs"')
+
+
+# ---- Geographic data ----------------------------------------------------------------
+
+def dted(level, lon, lat):
+    uhl = b"UHL1" + lon + lat + b"0030" + b"0030" + b"NA  " + b"U  " + b" " * 12 \
+        + b"1201" + b"1201" + b"0" + b" " * 24
+    dsi = (b"DSIU" + b" " * 2 + b" " * 27 + b" " * 26 + b"DTED" + bytes([0x30 + level])).ljust(648, b" ")
+    return uhl + dsi
+
+
+add("dted1", dted(1, b"0080000E", b"0460000N"),
+    "DTED elevation data, level 1, origin 0080000E 0460000N")
+add("bt", b"binterr1.3" + le32(1201) + le32(1201) + le16(4) + le16(1) + le16(1) + le16(32)
+    + le16(6326) + bytes(32) + le16(1) + b"\0\0\x80\x3f" + bytes(190),
+    "VTP binary terrain data (BT), version 1.3, 1201 x 1201, floating point")
+add("hf2", b"HF2\0" + le16(0) + le32(1025) + le32(513) + le16(256) + b"\0\0\x80\x3f"
+    + b"\xcd\xcc\x4c\x3d" + le32(0) + bytes(32),
+    "HF2 heightfield data, 1025 x 513, tiles of 256")
+add("erdas-lan", b"HEAD74" + le16(2) + le16(3) + bytes(6) + le32(512) + le32(400) + bytes(100),
+    "ERDAS LAN/GIS image data, version 7.4, 16-bit, 3 bands, 512 x 400")
+for packing, bits in [(0, 8), (1, 4), (2, 16)]:
+    add("erdas-gis-%d" % bits, b"HEADER" + le16(packing) + le16(1) + bytes(6)
+        + b"\0\0\0\x44\0\0\xc8\x43" + bytes(100), "ERDAS LAN/GIS image data, %d-bit, 1 bands" % bits)
+add("elas", be32(1024) + be32(512) + be32(1) + be32(480) + be32(1) + be32(512) + be32(4)
+    + be32(4321) + b"NOR " + be32(46) + b"EAS " + be32(8) + bytes(64),
+    "ELAS image data, 4 channels, elements to 512")
+add("northwood-grd", b"HGPC1" + b"\0\0\0\x40" + le16(300) + le16(200) + bytes(64),
+    "Northwood numeric grid, 300 x 200")
+add("northwood-grc", b"HGPC8" + b"\0\0\0\x40" + le16(64) + le16(48) + bytes(64),
+    "Northwood classified grid, 64 x 48")
+add("pcraster", at(256, (0, b"RUU CROSS SYSTEM MAP FORMAT"), (32, le16(2)), (38, le16(1)),
+                  (44, le16(1)), (46, le32(1)), (64, le16(0xEB)), (66, le16(0x5A)),
+                  (100, le32(240)), (104, le32(320))),
+    "PCRaster map (CSF), version 2, scalar, 320 x 240")
+add("rmf", b"RSW\0" + le32(0x200) + le32(0x818) + bytes(64), "Panorama raster matrix (RMF), version 0x200")
+add("rmf-mtw", b"MTW\0" + le32(0x200) + le32(0x818) + bytes(64), "Panorama elevation matrix (RMF), version 0x200")
+add("sigdem", b"SIGDEM" + be16(1) + be32(4326) + b"\x40\x20" + bytes(54),
+    "Scaled integer gridded DEM (SIGDEM), version 1")
+add("surfer-ascii", b"DSAA\r\n20 20\r\n8.025 8.975\r\n46.025 46.975\r\n7 7\r\n",
+    "Golden Software ASCII grid text")
+add("surfer-ascii-lf", b"DSAA\n3 2\n0 2\n0 1\n1.5 3\n1.5 2 3\n2 2.5 1.75\n",
+    "Golden Software ASCII grid text")
+add("surfer6", b"DSBB" + le16(100) + le16(80) + b"\xcd\xcc\xcc\xcc\xcc\x0c\x20\x40" + bytes(40),
+    "Golden Software binary grid (Surfer 6), 100 x 80")
+add("surfer7", b"DSRB" + le32(4) + le32(2) + b"GRID" + le32(72) + le32(80) + le32(100) + bytes(64),
+    "Golden Software grid (Surfer 7), version 2, 100 x 80")
+add("pcidsk", b"PCIDSK  " + b"SDK V1.0".ljust(16) + b"143".rjust(16) + b" " * 16
+    + b"dem.pix".ljust(64) + b"PCI Geomatics, Markham, Canada.".ljust(64),
+    "PCIDSK database file, written by SDK V1.0")
+add("ers", b'DatasetHeader Begin\n\tVersion\t= "6.0"\n\tDataSetType\t= ERStorage\n', "ER Mapper raster header text")
+add("mff", b"IMAGE_FILE_FORMAT = MFF\nFILE_TYPE = IMAGE\nIMAGE_LINES = 20\n", "Vexcel MFF raster header text")
+add("paux", b"AuxilaryTarget: dem.raw\nRawDefinition: 20 20 1\nChanDefinition-1: 16S 0 2 40 Swapped\n",
+    "PCI raw raster header text")
+add("idrisi-rdc", b"file format : IDRISI Raster A.1\r\nfile title  : \r\ndata type   : integer\r\n",
+    "Idrisi raster documentation text")
+add("idrisi-rdc-gdal", b"file format : Idrisi Raster A.1\r\nfile title  : \r\ndata type   : real\r\n",
+    "Idrisi raster documentation text")
+add("idrisi-vdc", b"file format : IDRISI Vector A.1\r\nfile title  : roads\r\nid type     : integer\r\n",
+    "Idrisi vector documentation text")
+add("isis3", b"Object = IsisCube\n  Object = Core\n    StartByte   = 65537\n    Format      = Tile\n",
+    "ISIS3 cube")
+add("arcgrid-hdr", b"GRID1.2\0" + be32(0) + be32(0) + bytes(8) + be32(2) + bytes(4) + be32(256) + be32(4),
+    "ArcInfo binary grid header")
+add("arcgrid-tile", be32(9994) + be32(0xFFFFFC14) + bytes(16) + be32(4096) + bytes(72),
+    "ArcInfo binary grid tile data")
+add("arcgrid-tile-x", be32(9994) + be32(0xFFFFFBF8) + bytes(16) + be32(250) + bytes(72),
+    "ArcInfo binary grid tile data")
+add("shp-sbn", be32(9994) + be32(0xFFFFFE70) + bytes(16) + be32(540) + be32(1) + bytes(64),
+    "Esri shapefile spatial index")
+add("qix", b"SQT\x01\x01\0\0\0" + le32(1234) + le32(6) + bytes(40),
+    "MapServer shapefile quadtree index, little-endian, 1234 shapes")
+add("qix-be", b"SQT\x02\x01\0\0\0" + be32(88) + be32(4) + bytes(40),
+    "MapServer shapefile quadtree index, big-endian, 88 shapes")
+add("esri-ascii-grid", b"ncols         20\nnrows         20\nxllcorner     8.0\n", "ESRI ASCII grid text")
+add("esri-ascii-grid-uc", b"NCOLS 4\nNROWS 3\nXLLCENTER 0\nYLLCENTER 0\nCELLSIZE 1\n", "ESRI ASCII grid text")
+
+
+def las(minor, fmt, points, software, laz=False):
+    header = {0: 227, 1: 227, 2: 227, 3: 235, 4: 375}[minor]
+    return at(header, (0, b"LASF"), (4, le16(0)), (6, le16(1)), (24, bytes([1, minor])),
+              (26, b"PDAL"), (58, software), (90, le16(200)), (92, le16(2021)),
+              (94, le16(header)), (96, le32(header)), (104, bytes([fmt | (0x80 if laz else 0)])),
+              (105, le16(34)), (107, le32(points)))
+
+
+add("las12", las(2, 3, 1500, b"PDAL 2.4.3 (Releas)"),
+    "LAS point cloud data, version 1.2, point format 3, 1500 points, by PDAL 2.4.3 (Releas)")
+add("laz14", las(4, 6, 0, b"LAStools (c) by rapidlasso GmbH", laz=True),
+    "LAS point cloud data, version 1.4, compressed (LAZ), point format 6, 0 points, by LAStools (c) by rapidlasso GmbH")
+
+NTV2 = b"".join(k.ljust(8) + v for k, v in [
+    (b"NUM_OREC", le32(11) + bytes(4)), (b"NUM_SREC", le32(11) + bytes(4)),
+    (b"NUM_FILE", le32(1) + bytes(4)), (b"GS_TYPE", b"SECONDS "), (b"VERSION", b"NTv2.0  "),
+    (b"SYSTEM_F", b"NAD27   "), (b"SYSTEM_T", b"NAD83   ")])
+add("ntv2", NTV2, "NTv2 grid shift data, little-endian, 1 sub-grids")
+add("ctable2", at(160, (0, b"CTABLE V2.0     "), (16, b"NAD27 to NAD83 (conus)"), (128, le32(273)), (132, le32(121))),
+    "CTable2 grid shift data, 273 x 121")
+
+add("mapinfo-map", at(512, (256, le32(42424242)), (260, le16(500)), (262, le16(512))),
+    "MapInfo map data, version 500")
+add("mapinfo-tab", b"!table\n!version 300\n!charset Neutral\n\nDefinition Table\n",
+    "MapInfo table text, version 300")
+add("mapinfo-tab-crlf", b"!table\r\n!version 450\r\n!charset WindowsLatin1\r\n",
+    "MapInfo table text, version 450")
+add("dgn-2d", b"\x08\x09\xfe\x02\x01\x08" + bytes(22) + b"\x20\x80\x40\x42" + bytes(32),
+    "MicroStation DGN drawing, 2D")
+add("dgn-3d", b"\xc8\x09\xfe\x02\x08\x01" + bytes(22) + b"\x20\x00\x80\x40" + bytes(32),
+    "MicroStation DGN drawing, 3D")
+add("fgb", b"fgb\x03fgb\x01" + le32(0x42c) + bytes(24), "FlatGeobuf data, version 3.1")
+add("pmtiles", at(127, (0, b"PMTiles\x03"), (8, le32(127)), (96, bytes([1, 2, 2, 1, 0, 14]))),
+    "PMTiles archive, version 3, vector tiles (MVT), zoom 0-14")
+add("mapsforge", b"mapsforge binary OSM" + be32(120) + be32(5) + bytes(16), "Mapsforge map data, version 5")
+add("osm-pbf", be32(14) + b"\x0a\x09OSMHeader\x18\x7c\x10\x71\x1a", "OpenStreetMap PBF data")
+add("o5m", b"\xff\xe0\x04o5m2\xdc\x0e", "OpenStreetMap o5m data")
+add("o5c", b"\xff\xe0\x04o5c2\xdc\x0e", "OpenStreetMap o5c change data")
+add("gmt", b"# @VGMT1.0\n# @R8.5/8.6/47.3/47.4\n# @GPOINT\n", "GMT vector data text")
+add("iso8211-s57", b"00241" + b"3LE1 09" + b"00064" + b" ! " + b"3404" + b"0000190000DSID" + bytes(16),
+    "ISO 8211 data descriptive file")
+add("iso8211-adrg", b"008182L   060011" + b"5   3404" + b"0000310000001042" + bytes(16),
+    "ISO 8211 data descriptive file")
+add("arcview-apr3", b"/3.1\r\n(ODB.1\r\n\tFirstRootClassName:\t\"Project\"\r\n", "ArcView GIS project, version 3.1")
+add("arcview-apr2", b"/2.1\n(Project.1\n\tName:\t\"Untitled\"\n", "ArcView GIS project, version 2.1")
+add("arcview-apr2-crlf", b"/2.0\r\n(Project.1\r\n\tName:\t\"roads.apr\"\r\n", "ArcView GIS project, version 2.0")
+add("arcexplorer", b"[ARCEXPLORER]\r\nVersion=2\r\n", "ArcExplorer project text")
+
+
+def segy(first, second, fmt):
+    cards = first + b"\x40" * 76 + second + b"\x40" * 76
+    return at(3600, (0, cards), (3212, be16(48)), (3216, be16(2000)), (3220, be16(1501)),
+              (3224, be16(fmt)), (3500, be16(0x0100)))
+
+
+add("segy", segy(b"\xc3\x40\xf1\x40", b"\xc3\x40\xf2\x40", 5),
+    "SEG-Y seismic data, EBCDIC header, 1501 samples per trace, IEEE floating point")
+add("segy-c01", segy(b"\xc3\xf0\xf1\x40", b"\xc3\xf0\xf2\x40", 1),
+    "SEG-Y seismic data, EBCDIC header, 1501 samples per trace, IBM floating point")
+add("seg2", b"\x55\x3a\x01\x00" + le16(96) + le16(24) + b"\x01\x00\x00\x01\x0a" + bytes(20),
+    "SEG-2 seismic data, little-endian, 24 traces")
+add("seg2-be", b"\x3a\x55\x00\x01" + be16(48) + be16(12) + b"\x01\x00\x00\x01\x0a" + bytes(20),
+    "SEG-2 seismic data, big-endian, 12 traces")
+
+add("garmin-fit", bytes([14, 0x20]) + le16(2132) + le32(92104) + b".FIT" + le16(0x6a3b) + b"\x40\0\0\0\0\x07",
+    "Garmin FIT data, protocol 2, profile 2132, 92104 bytes")
+add("garmin-srf", b"GARMIN BITMAP 01" + le32(0) + le32(3) + bytes(16), "Garmin vehicle image")
+add("nmea", b"$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A\r\n",
+    "NMEA 0183 GPS log text")
+for sentence in [b"$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47",
+                 b"$GNRMC,092750.000,A,5321.6802,N,00630.3372,W,0.02,31.66,280511,,,A*43",
+                 b"$GNGGA,092750.000,5321.6802,N,00630.3372,W,1,8,1.03,61.7,M,55.2,M,,*76"]:
+    add("nmea-" + sentence[1:6].decode().lower(), sentence + b"\r\n", "NMEA 0183 GPS log text")
