@@ -244,3 +244,185 @@ for sentence in [b"$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,
                  b"$GNRMC,092750.000,A,5321.6802,N,00630.3372,W,0.02,31.66,280511,,,A*43",
                  b"$GNGGA,092750.000,5321.6802,N,00630.3372,W,1,8,1.03,61.7,M,55.2,M,,*76"]:
     add("nmea-" + sentence[1:6].decode().lower(), sentence + b"\r\n", "NMEA 0183 GPS log text")
+
+
+# ---- Science and engineering -----------------------------------------------------------
+
+add("cram3", b"CRAM\x03\x00a.cram".ljust(26, b"\0") + le32(0x15a) + bytes(8), "CRAM sequence alignment data, version 3.0")
+add("cram31", b"CRAM\x03\x01HG002.GRCh38.cram".ljust(26, b"\0") + le32(0x200) + bytes(8),
+    "CRAM sequence alignment data, version 3.1")
+add("cram1", b"CRAM\x01\x00-".ljust(26, b"\0") + le32(0x100) + bytes(8), "CRAM sequence alignment data, version 1.0")
+add("cram21", b"CRAM\x02\x01-".ljust(26, b"\0") + le32(0x100) + bytes(8), "CRAM sequence alignment data, version 2.1")
+add("bai", b"BAI\x01" + le32(2) + le32(2) + le32(4681) + le32(1) + bytes(16), "BAM index, 2 reference sequences")
+add("2bit", le32(0x1A412743) + le32(0) + le32(25) + le32(0) + b"\x04chr1" + le32(0x1f0),
+    "UCSC 2bit sequence data, little-endian, 25 sequences")
+add("2bit-be", be32(0x1A412743) + be32(0) + be32(3) + be32(0) + b"\x04chrM" + be32(0x40),
+    "UCSC 2bit sequence data, big-endian, 3 sequences")
+add("bigwig", le32(0x888FFC26) + le16(4) + le16(10) + le32(0x158) + bytes(28),
+    "UCSC bigWig data, version 4, 10 zoom levels")
+add("bigbed", le32(0x8789F2EB) + le16(4) + le16(5) + le32(0x110) + bytes(28),
+    "UCSC bigBed data, version 4, 5 zoom levels")
+add("hic", b"HIC\0" + le32(8) + le32(0x9b7c2d) + bytes(4) + b"hg19\0", "Hi-C contact map (hic), version 8")
+add("sff", b".sff\0\0\0\x01" + bytes([0] * 4) + be32(0x3a0f0) + be32(0x2d8) + be32(600) + be16(840)
+    + be16(4) + be16(800) + b"\x01" + b"TACG" * 4,
+    "Standard Flowgram Format (SFF) data, 600 reads, 800 flows per read")
+add("abif", b"ABIF" + be16(101) + b"tdir" + be32(1) + be16(1023) + be16(28) + be32(94) + be32(2632)
+    + be32(0x1d3e4) + bytes(4) + bytes(94 * 2),
+    "Applied Biosystems trace data (ABIF), version 101, 94 entries")
+add("scf", b".scf" + be32(10220) + be32(128) + be32(812) + be32(0) + be32(0) + be32(41008)
+    + be32(54) + be32(50752) + b"3.00" + be32(2) + be32(0) + be32(0) + be32(0) + bytes(72),
+    "SCF DNA trace data, version 3.00, 10220 samples, 812 bases")
+add("gff3", b"##gff-version 3\n##sequence-region ctg123 1 1497228\n", "GFF3 genome annotation text")
+add("gff3-tab", b"##gff-version\t3.1.26\n", "GFF3 genome annotation text")
+add("gff2", b"##gff-version 2\n##source-version geneious 2023.0.4\n", "GFF2 genome annotation text")
+add("vcf", b"##fileformat=VCFv4.2\n##FILTER=<ID=PASS,Description=\"All filters passed\">\n",
+    "VCF variant call text, version 4.2")
+add("sam", b"@HD\tVN:1.6\tSO:coordinate\n@SQ\tSN:chr1\tLN:29\n", "SAM sequence alignment text, version 1.6")
+add("genbank", b"LOCUS       NC_001422               5386 bp    DNA     circular PHG 06-JUL-2018\n",
+    "GenBank sequence text")
+add("nexus", b"#NEXUS\nBEGIN TAXA;\n\tDIMENSIONS NTAX=4;\n", "NEXUS phylogenetic data text")
+add("nexus-crlf", b"#NEXUS\r\nbegin trees;\r\n", "NEXUS phylogenetic data text")
+add("nexus-lc", b"#nexus\nbegin data;\n", "NEXUS phylogenetic data text")
+add("stockholm", b"# STOCKHOLM 1.0\n#=GF ID   CBS\n", "Stockholm multiple alignment text")
+add("clustalw", b"CLUSTAL W (1.83) multiple sequence alignment\n\n", "Clustal multiple alignment text")
+add("clustalo", b"CLUSTAL O(1.2.4) multiple sequence alignment\n\n", "Clustal multiple alignment text")
+add("hmmer3", b"HMMER3/f [3.3.2 | Nov 2020]\nNAME  7tm_1\n", "HMMER3 profile HMM text, format f")
+add("maf", b"##maf version=1 scoring=tba.v8\n", "MAF multiple alignment text")
+add("psl", b"psLayout version 3\n\nmatch\tmis- \trep. \n", "BLAT PSL alignment text")
+for version in (b"2.0", b"3.0", b"3.1", b"3.2"):
+    add("fcs" + version.decode().replace(".", ""), b"FCS" + version + b"    " + b"256".rjust(8)
+        + b"1545".rjust(8) + b"1792".rjust(8) + b"202455".rjust(8) + b"0".rjust(8) + b"0".rjust(8),
+        "Flow Cytometry Standard (FCS) data, version %s" % version.decode())
+
+add("jeol", b"JEOL.NMR" + b"\x00\x01\x00\x00\x00\x01" + bytes(18), "JEOL NMR data, big-endian")
+add("jeol-le", b"RMN.LOEJ" + b"\x01\x01\x00\x00\x00\x01" + bytes(18), "JEOL NMR data, little-endian")
+add("nmrpipe", at(2048, (0, be32(0) + be32(0x4F6EEEEF) + be32(0x4016147B)), (36, be32(0x40000000))),
+    "NMRPipe spectrum data, big-endian")
+add("nmrpipe-le", at(2048, (0, le32(0) + le32(0x4F6EEEEF) + le32(0x4016147B)), (36, le32(0x40000000))),
+    "NMRPipe spectrum data, little-endian")
+add("sparky", b"UCSF NMR\0\0" + bytes([2, 1, 0, 2]) + bytes(166), "Sparky NMR data (UCSF), 2 dimensions")
+add("omnic-spa", b"Spectral Data File" + bytes(12) + b"Polystyrene film".ljust(256, b"\0"),
+    "OMNIC spectrum data (SPA)")
+add("jcamp", b"##TITLE=Ethanol IR spectrum\r\n##JCAMP-DX=4.24\r\n##DATA TYPE=INFRARED SPECTRUM\r\n",
+    "JCAMP-DX spectrum text")
+add("vamas", b"VAMAS Surface Chemical Analysis Standard Data Transfer Format 1988 May 4\r\nNot Specified\r\n",
+    "VAMAS surface analysis data text")
+add("thermo-raw", b"\x01\xa1" + "Finnigan".encode("utf-16-le") + bytes(18) + le32(66) + bytes(16),
+    "Thermo RAW mass spectrometry data")
+
+add("cdx", b"VjCD0100\x04\x03\x02\x01" + bytes(16) + b"\x00\x80\x01\x00\x00\x00", "ChemDraw CDX chemical structure data")
+add("pdb", b"HEADER    HYDROLASE                               29-MAY-98   1A2B              \n"
+    b"TITLE     CRYSTAL STRUCTURE OF A HYDROLASE\n", "Protein Data Bank (PDB) structure text, ID 1A2B")
+add("mol2", b"@<TRIPOS>MOLECULE\nethanol\n 9 8 0 0 0\nSMALL\n", "Tripos Mol2 molecule text")
+add("cif2", b"#\\#CIF_2.0\ndata_quartz\n_cell_length_a 4.916\n",
+    "Crystallographic Information File text, version 2.0")
+add("cif11", b"#\\#CIF_1.1\n\ndata_global\n", "Crystallographic Information File text, version 1.1")
+add("molden", b"[Molden Format]\n[Atoms] AU\nO 1 8 0.0 0.0 0.22\n", "Molden molecular data text")
+add("gaussian-log", b" Entering Gaussian System, Link 0=g16\n Input=water.gjf\n", "Gaussian output text")
+add("dcd", le32(84) + b"CORD" + le32(1000) + le32(0) + le32(1) + le32(1000) + bytes(20) + le32(0x3c23d70a)
+    + bytes(36) + le32(24) + le32(84), "CHARMM/NAMD DCD trajectory, little-endian, 1000 frames")
+add("dcd-be", be32(84) + b"CORD" + be32(50) + be32(0) + be32(10) + be32(500) + bytes(64) + be32(84),
+    "CHARMM/NAMD DCD trajectory, big-endian, 50 frames")
+add("gromacs-trr", be32(1993) + be32(13) + be32(12) + b"GMX_trn_file" + be32(0) * 13, "GROMACS TRR trajectory")
+
+add("czi", b"ZISRAWFILE".ljust(16, b"\0") + le32(512) + le32(0) + le32(512) + le32(0)
+    + le32(1) + le32(0) + bytes(8) + bytes(16), "Zeiss CZI image data, version 1.0")
+lifxml = "<LMSDataContainerHeader Version=\"2\">".encode("utf-16-le")
+add("lif", le32(0x70) + le32(len(lifxml) + 5) + b"\x2a" + le32(len(lifxml) // 2) + lifxml, "Leica LIF image data")
+add("nd2", le32(0x0ABECEDA) + le32(32) + le32(112) + le32(0) + b"ND2 FILE SIGNATURE CHUNK NAME01!"
+    + b"Ver3.0" + bytes(58), "Nikon ND2 image data, version 3.0")
+add("andor-sif", b"Andor Technology Multi-Channel File\n65538 1\n", "Andor SIF image data")
+add("ics", b"\t\nics_version\t2.0\nfilename\tcells\nlayout\tparameters\t4\n", "ICS image header text")
+
+add("bdf", b"\xffBIOSEMI" + b"Patient X".ljust(80) + b"Recording 1".ljust(80) + b"01.02.23" + b"10.11.12"
+    + b"2560".ljust(8) + b"24BIT".ljust(44), "BioSemi data format (BDF)")
+add("gdf2", b"GDF 2.20" + b"P1 M 01-JAN-1980".ljust(66) + bytes(10), "General Data Format for biosignals (GDF), version 2.20")
+add("gdf1", b"GDF 1.25" + b"X".ljust(80) + bytes(10), "General Data Format for biosignals (GDF), version 1.25")
+add("brainvision-vhdr", b"Brain Vision Data Exchange Header File Version 1.0\r\n; Data created by the Vision Recorder\r\n",
+    "BrainVision EEG header text")
+add("brainvision-vmrk", b"Brain Vision Data Exchange Marker File, Version 1.0\r\n\r\n[Common Infos]\r\n",
+    "BrainVision EEG marker text")
+add("brainvision-vhdr2", b"BrainVision Data Exchange Header File Version 2.0\r\n", "BrainVision EEG header text")
+add("brainvision-vmrk2", b"BrainVision Data Exchange Marker File Version 2.0\r\n", "BrainVision EEG marker text")
+add("fiff", be32(100) + be32(31) + be32(20) + be32(0) + be32(1) + be32(0x2a1b3c4d) + be32(0) * 3, "Neuromag FIFF data")
+add("abf2", b"ABF2" + bytes([0, 0, 6, 2]) + le32(0x1000) + bytes(20), "Axon Binary Format (ABF), version 2")
+add("nex", b"NEX1" + le32(104) + b"recorded with Plexon".ljust(256, b"\0"), "NeuroExplorer data (NEX), version 104")
+add("nex5", b"NEX5" + le32(501) + b"".ljust(256, b"\0"), "NeuroExplorer data (NEX5), version 501")
+
+add("spss-por", b"\xc1\xe2\xc3\xc9\xc9\x40\xe2\xd7\xe2\xe2\x40\xd7\xd6\xd9\xe3\x40\xc6\xc9\xd3\xc5".ljust(40, b"\x40")
+    + b"ASCII SPSS PORT FILE".ljust(40) + b"00000-0000-0000-0000-0000-0000-0000-0000".ljust(40),
+    "SPSS portable data file")
+add("sas-xport", b"HEADER RECORD*******LIBRARY HEADER RECORD!!!!!!!000000000000000000000000000000  "
+    b"SAS     SAS     SASLIB  9.4     X64_10PR                        14MAR23:10:11:12",
+    "SAS transport data (XPORT)")
+add("sas-xport8", b"HEADER RECORD*******LIBV8   HEADER RECORD!!!!!!!000000000000000000000000000000  ",
+    "SAS transport data (XPORT), version 8")
+add("sas7bcat", at(1024, (12, bytes.fromhex("c2ea8163b31411cfbd92080009c7318c181f1011")),
+                   (32, b"\x33\x22\x00\x33\x33\x01\x02\x31\x01"), (84, b"SAS FILE"), (92, b"FORMATS"),
+                   (156, b"CATALOG ")),
+    "SAS 7 catalog (sas7bcat), little-endian, Unix")
+for release, byte in [(104, 0x68), (105, 0x69), (108, 0x6C), (110, 0x6E), (111, 0x6F)]:
+    for order, name in [(1, "big"), (2, "little")]:
+        pack = be16 if order == 1 else le16
+        pack32 = be32 if order == 1 else le32
+        add("stata%d-%s" % (release, name), bytes([byte, order, 1, 0]) + pack(3) + pack32(74)
+            + b"1978 Automobile Data".ljust(81, b"\0") + b" 7 Jul 2006 13:51",
+            "Stata data file, release %d, %s-endian" % (release, name))
+
+add("root", b"root\0\0\xf3\x1a" + be32(100) + be32(0x5a3c) + be32(0x5b08) + be32(0x2a) + be32(3) + bytes(20),
+    "ROOT data, version 62234")
+add("pdblib2", b"!<<PDB:II>>!\x06\x18\x01\x02\x04\x08\x10" + bytes(16), "PDBLib portable database, version 2")
+add("pdblib3", b"!<<PDB:3>>!\n\x06\x18\x01\x02\x04\x08\x10" + bytes(16), "PDBLib portable database, version 3")
+add("pdblib1", b"!<><PDB><>!\n\x02\x04\x04\x08" + bytes(16), "PDBLib portable database, version 1")
+add("tdms", b"TDSm" + le32(0x0e) + le32(4713) + le32(0x200) + le32(0) + le32(0x110) + le32(0) + le32(1),
+    "LabVIEW TDMS data, version 2.0")
+add("tdms-index", b"TDSh" + le32(0x0e) + le32(4712) + le32(0x80) + le32(0) + le32(0x60) + le32(0),
+    "LabVIEW TDMS index, version 1.0")
+add("labview-vi", b"RSRC\r\n\0\x03LVINLBVW" + be32(0x3c00) + be32(0x54) + be32(0x3e0) + bytes(16),
+    "LabVIEW resource file, virtual instrument (VI)")
+add("labview-ctl", b"RSRC\r\n\0\x03LVCCLBVW" + be32(0x1400) + be32(0x54) + bytes(16),
+    "LabVIEW resource file, control")
+add("labview-llb", b"RSRC\r\n\0\x03LVARLBVW" + be32(0x9c00) + be32(0x54) + bytes(16),
+    "LabVIEW resource file, VI library")
+add("mdf4", b"MDF     4.10    amdf6010" + bytes(4) + le16(410) + bytes(30), "ASAM MDF measurement data, version 4.10")
+add("mdf3", b"MDF     3.30    CANape  " + le16(0) + le16(0) + le16(0) + le16(330) + bytes(30),
+    "ASAM MDF measurement data, version 3.30")
+add("mdf-unfin", b"UnFinMF 4.10    amdf6010" + bytes(4) + le16(410) + bytes(30),
+    "ASAM MDF measurement data, unfinalized, version 4.10")
+add("blf", b"LOGG" + le32(144) + b"\x01\x0a\x02\x05\x02\x08\x01\x00" + bytes(24), "Vector BLF bus log")
+add("pcan-trc", b";$FILEVERSION=2.1\n;$STARTTIME=44883.4516821296\n", "PCAN trace text")
+add("vtk", b"# vtk DataFile Version 3.0\nvtk output\nBINARY\nDATASET POLYDATA\n", "VTK legacy data, version 3.0")
+add("gmsh", b"$MeshFormat\n4.1 0 8\n$EndMeshFormat\n", "Gmsh mesh text, version 4.1")
+add("gmsh-crlf", b"$MeshFormat\r\n2.2 0 8\r\n$EndMeshFormat\r\n", "Gmsh mesh text, version 2.2")
+add("tecplot", b"#!TDV112" + le32(1) + le32(0) + "Title".encode("utf-32-le"), "Tecplot binary data, version 112")
+add("vcd", b"$date\n   Mon Mar 13 10:11:12 2023\n$end\n$version\n   Icarus Verilog\n$end\n", "Value Change Dump (VCD) text")
+add("vcd-crlf", b"$date\r\n\tToday\r\n$end\r\n", "Value Change Dump (VCD) text")
+add("vcd-version", b"$version\n   Generated by VerilatedVcd\n$end\n", "Value Change Dump (VCD) text")
+add("vcd-timescale", b"$timescale\n  1ps\n$end\n", "Value Change Dump (VCD) text")
+
+add("ser", b"LUCAM-RECORDER" + le32(0) + le32(100) + le32(0) + le32(640) + le32(480) + le32(8)
+    + le32(2000) + b"Observer".ljust(40, b"\0") + b"ZWO ASI224MC".ljust(40, b"\0") + b"C8".ljust(40, b"\0"),
+    "SER astronomy video, 640 x 480, 8-bit, 2000 frames")
+add("xisf", b"XISF0100" + le32(1844) + le32(0) + b'<?xml version="1.0" encoding="UTF-8"?>\n<xisf version="1.0"',
+    "XISF astronomy image")
+add("asdf", b"#ASDF 1.0.0\n#ASDF_STANDARD 1.5.0\n%YAML 1.1\n", "ASDF scientific data, version 1.0.0")
+
+
+def daf(kind, arch):
+    return at(1024, (0, kind), (8, le32(2)), (12, le32(6)), (16, b"NIO2SPK".ljust(60)),
+              (76, le32(4)), (80, le32(4)), (84, le32(0x5d3)), (88, arch))
+
+
+add("spice-spk", daf(b"DAF/SPK ", b"LTL-IEEE"), "SPICE ephemeris kernel (SPK), little-endian")
+add("spice-ck", daf(b"DAF/CK  ", b"BIG-IEEE"), "SPICE orientation kernel (CK), big-endian")
+add("spice-bpck", daf(b"DAF/PCK ", b"LTL-IEEE"), "SPICE planetary constants kernel (binary PCK), little-endian")
+add("spice-dsk", at(1024, (0, b"DAS/DSK "), (8, b"LTL-IEEE")), "SPICE shape kernel (DSK)")
+add("spice-ek", at(1024, (0, b"DAS/EK  "), (8, b"BIG-IEEE")), "SPICE events kernel (EK)")
+for kind, desc in [(b"LSK", "leapseconds kernel"), (b"FK", "frames kernel"),
+                   (b"PCK", "planetary constants kernel"), (b"IK", "instrument kernel"),
+                   (b"SCLK", "clock kernel"), (b"MK", "meta-kernel")]:
+    add("spice-" + kind.decode().lower(), b"KPL/" + kind + b"\n\nThis kernel was written for the tests.\n\n\\begindata\n",
+        "SPICE %s text" % desc)
+add("nexrad", b"AR2V0006.001" + le32(19470) + le32(43200000) + b"KTLX", "NEXRAD Level II radar data, version 06")
+add("nexrad-old", b"ARCHIVE2.001" + bytes(12), "NEXRAD Level II radar data")
+add("seabird", b"* Sea-Bird SBE 9 Data File:\n* FileName = C:\\data\\cast01.hex\n", "Sea-Bird CTD data text")
