@@ -1,10 +1,17 @@
 """Samples for magic/misc (and, for terminfo, Java serialization, Lua and Git's
-binary files, the entries of magic/system, magic/executables and
-magic/development that hold them): message catalogs, Git and Mercurial files,
-editor files, serialized data, key stores, torrents and application containers."""
+binary files, and the releases of the statistics and science formats that the
+databases family names, the entries of magic/system, magic/executables,
+magic/development and magic/databases that hold them): message catalogs, Git
+and Mercurial files, editor files, serialized data, key stores, torrents and
+application containers; geographic, scientific and engineering data."""
+import struct
+
 from samplelib import Sample, at, be16, be32, le16, le32
 
 SAMPLES = []
+
+
+def be64(v): return struct.pack(">Q", v)
 
 
 def add(name, data, desc):
@@ -179,6 +186,8 @@ def las(minor, fmt, points, software, laz=False):
               (105, le16(34)), (107, le32(points)))
 
 
+add("las10", las(0, 1, 12, b"TerraScan"), "LAS point cloud data, version 1.0, point format 1, 12 points, by TerraScan")
+add("las11", las(1, 0, 9000, b"Leica Cyclone"), "LAS point cloud data, version 1.1, point format 0, 9000 points, by Leica Cyclone")
 add("las12", las(2, 3, 1500, b"PDAL 2.4.3 (Releas)"),
     "LAS point cloud data, version 1.2, point format 3, 1500 points, by PDAL 2.4.3 (Releas)")
 add("laz14", las(4, 6, 0, b"LAStools (c) by rapidlasso GmbH", laz=True),
@@ -275,6 +284,7 @@ add("scf", b".scf" + be32(10220) + be32(128) + be32(812) + be32(0) + be32(0) + b
 add("gff3", b"##gff-version 3\n##sequence-region ctg123 1 1497228\n", "GFF3 genome annotation text")
 add("gff3-tab", b"##gff-version\t3.1.26\n", "GFF3 genome annotation text")
 add("gff2", b"##gff-version 2\n##source-version geneious 2023.0.4\n", "GFF2 genome annotation text")
+add("vcf33", b"##fileformat=VCFv3.3\n##INFO=NS,1,Integer,\"Number of Samples\"\n", "VCF variant call text, version 3.3")
 add("vcf", b"##fileformat=VCFv4.2\n##FILTER=<ID=PASS,Description=\"All filters passed\">\n",
     "VCF variant call text, version 4.2")
 add("sam", b"@HD\tVN:1.6\tSO:coordinate\n@SQ\tSN:chr1\tLN:29\n", "SAM sequence alignment text, version 1.6")
@@ -332,6 +342,7 @@ add("lif", le32(0x70) + le32(len(lifxml) + 5) + b"\x2a" + le32(len(lifxml) // 2)
 add("nd2", le32(0x0ABECEDA) + le32(32) + le32(112) + le32(0) + b"ND2 FILE SIGNATURE CHUNK NAME01!"
     + b"Ver3.0" + bytes(58), "Nikon ND2 image data, version 3.0")
 add("andor-sif", b"Andor Technology Multi-Channel File\n65538 1\n", "Andor SIF image data")
+add("ics1", b"\t\nics_version\t1.0\nfilename\tembryo\n", "ICS image header text")
 add("ics", b"\t\nics_version\t2.0\nfilename\tcells\nlayout\tparameters\t4\n", "ICS image header text")
 
 add("bdf", b"\xffBIOSEMI" + b"Patient X".ljust(80) + b"Recording 1".ljust(80) + b"01.02.23" + b"10.11.12"
@@ -349,26 +360,47 @@ add("abf2", b"ABF2" + bytes([0, 0, 6, 2]) + le32(0x1000) + bytes(20), "Axon Bina
 add("nex", b"NEX1" + le32(104) + b"recorded with Plexon".ljust(256, b"\0"), "NeuroExplorer data (NEX), version 104")
 add("nex5", b"NEX5" + le32(501) + b"".ljust(256, b"\0"), "NeuroExplorer data (NEX5), version 501")
 
-add("spss-por", b"\xc1\xe2\xc3\xc9\xc9\x40\xe2\xd7\xe2\xe2\x40\xd7\xd6\xd9\xe3\x40\xc6\xc9\xd3\xc5".ljust(40, b"\x40")
-    + b"ASCII SPSS PORT FILE".ljust(40) + b"00000-0000-0000-0000-0000-0000-0000-0000".ljust(40),
+# Every portable file opens with the same 200-byte splash: the format's name in
+# EBCDIC and ASCII, then in three more character sets, in 80-column lines.
+add("spss-por", "ASCII SPSS PORT FILE".encode("cp500").ljust(40, b"\x40") + b"ASCII SPSS PORT FILE".ljust(40)
+    + b"\r\n" + b"00000-0000-0000-0000".ljust(40, b"-") + b"!3#))0303300/240&),%".ljust(40, b"0")
+    + b"\r\n" + b"0200002'220'&)3000#".ljust(40, b"0") + b"\r\n",
     "SPSS portable data file")
 add("sas-xport", b"HEADER RECORD*******LIBRARY HEADER RECORD!!!!!!!000000000000000000000000000000  "
     b"SAS     SAS     SASLIB  9.4     X64_10PR                        14MAR23:10:11:12",
     "SAS transport data (XPORT)")
 add("sas-xport8", b"HEADER RECORD*******LIBV8   HEADER RECORD!!!!!!!000000000000000000000000000000  ",
     "SAS transport data (XPORT), version 8")
-add("sas7bcat", at(1024, (12, bytes.fromhex("c2ea8163b31411cfbd92080009c7318c181f1011")),
-                   (32, b"\x33\x22\x00\x33\x33\x01\x02\x31\x01"), (84, b"SAS FILE"), (92, b"FORMATS"),
-                   (156, b"CATALOG ")),
-    "SAS 7 catalog (sas7bcat), little-endian, Unix")
+# SAS files of each release and platform: the release string at 216.
+for kind, magic, word, desc in [("bcat", "c2ea8163", b"CATALOG ", "SAS 7 catalog (sas7bcat), little-endian"),
+                                ("bdat", "c2ea8160", b"DATA    ", "SAS 7 data, data set (sas7bdat), little-endian")]:
+    for platform, plname in [(b"1", "Unix"), (b"2", "Windows")]:
+        for release in (b"8.0202M0", b"9.0101M3", b"9.0202M0", b"9.0301M2", b"9.0401M6"):
+            if kind == "bcat" and release.startswith(b"8"):
+                continue
+            add("sas7%s-%s-%s" % (kind, plname.lower(), release[:6].decode()),
+                at(1024, (12, bytes.fromhex(magic + "b31411cfbd92080009c7318c181f1011")),
+                   (32, b"\x22\x22\x00\x32\x33\x01\x02" + platform + b"\x01"), (84, b"SAS FILE"),
+                   (92, b"FORMATS"), (156, word), (216, release), (224, b"W32_7PRO" if platform == b"2" else b"Linux")),
+                desc + (", Unix" if platform == b"1" and kind == "bcat" else ", Windows" if kind == "bcat" else ""))
 for release, byte in [(104, 0x68), (105, 0x69), (108, 0x6C), (110, 0x6E), (111, 0x6F)]:
     for order, name in [(1, "big"), (2, "little")]:
         pack = be16 if order == 1 else le16
         pack32 = be32 if order == 1 else le32
         add("stata%d-%s" % (release, name), bytes([byte, order, 1, 0]) + pack(3) + pack32(74)
-            + b"1978 Automobile Data".ljust(81, b"\0") + b" 7 Jul 2006 13:51",
+            + b"1978 Automobile Data".ljust(81, b"\0") + b" 7 Jul 2006 13:51\0",
             "Stata data file, release %d, %s-endian" % (release, name))
+# The releases of Stata 8 to 12 (113 to 115), which the general Stata group
+# names.
+for release, byte in [(113, 0x71), (114, 0x72), (115, 0x73)]:
+    add("stata%d-le" % release, bytes([byte, 2, 1, 0]) + le16(12) + le32(74)
+        + b"1978 Automobile Data".ljust(81, b"\0") + b"13 Apr 2011 17:45\0",
+        "Stata data file, release %d, little-endian" % release)
+add("stata117", b"<stata_dta><header><release>117</release><byteorder>LSF</byteorder><K>",
+    "Stata data file, release 117")
 
+add("netcdf-classic", b"CDF\x01" + be32(10) + be32(0x0a) + be32(1) + be32(4) + b"time" + be32(0),
+    "NetCDF Data Format data")
 add("root", b"root\0\0\xf3\x1a" + be32(100) + be32(0x5a3c) + be32(0x5b08) + be32(0x2a) + be32(3) + bytes(20),
     "ROOT data, version 62234")
 add("pdblib2", b"!<<PDB:II>>!\x06\x18\x01\x02\x04\x08\x10" + bytes(16), "PDBLib portable database, version 2")
@@ -426,3 +458,17 @@ for kind, desc in [(b"LSK", "leapseconds kernel"), (b"FK", "frames kernel"),
 add("nexrad", b"AR2V0006.001" + le32(19470) + le32(43200000) + b"KTLX", "NEXRAD Level II radar data, version 06")
 add("nexrad-old", b"ARCHIVE2.001" + bytes(12), "NEXRAD Level II radar data")
 add("seabird", b"* Sea-Bird SBE 9 Data File:\n* FileName = C:\\data\\cast01.hex\n", "Sea-Bird CTD data text")
+
+# NASA CDF: the descriptor record follows the two magic words.
+add("nasa-cdf3", b"\xcd\xf3\x00\x01\x00\x00\xff\xff" + bytes(4) + be32(312) + be32(1) + be64(0x140) + be32(3),
+    "Common Data Format (CDF), version 3")
+add("nasa-cdf3z", b"\xcd\xf3\x00\x01\xcc\xcc\x00\x01" + bytes(4) + be32(32) + be32(10), "Common Data Format (CDF), version 3, compressed")
+add("nasa-cdf26", b"\xcd\xf2\x60\x02\x00\x00\xff\xff" + be32(304) + be32(1) + be32(0x130) + be32(2),
+    "Common Data Format (CDF), version 2.6")
+add("nasa-cdf26z", b"\xcd\xf2\x60\x02\xcc\xcc\x00\x01" + be32(28) + be32(10), "Common Data Format (CDF), version 2.6, compressed")
+add("cdx-index", b" CDX N b a m s k r M S V g\ncom,example)/ 20230101000000 http://example.com/ text/html 200\n",
+    "CDX web archive index text")
+add("cdx-nolead", b"CDX N b a m s k r V g\n", "CDX web archive index text")
+add("cdx-a", b" CDX A b e a m s c k r V v D d g n\n", "CDX web archive index text")
+add("cdxj", b"!OpenWayback-CDXJ 1.0\n(com,example,)/ 20230101000000 {\"url\": \"http://example.com/\"}\n",
+    "OpenWayback CDXJ web archive index text, version 1.0")
