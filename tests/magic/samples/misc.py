@@ -472,3 +472,118 @@ add("cdx-nolead", b"CDX N b a m s k r V g\n", "CDX web archive index text")
 add("cdx-a", b" CDX A b e a m s c k r V v D d g n\n", "CDX web archive index text")
 add("cdxj", b"!OpenWayback-CDXJ 1.0\n(com,example,)/ 20230101000000 {\"url\": \"http://example.com/\"}\n",
     "OpenWayback CDXJ web archive index text, version 1.0")
+
+
+# ---- CAD, 3D, electronics, embroidery, 3D printing ------------------------------------
+
+for version, digits in [(1, b"       1"), (4, b"       4"), (5, b"      50"), (7, b"      70")]:
+    add("rhino3dm-v%d" % version, b"3D Geometry File Format " + digits + le32(1) + le32(0x94)
+        + b" 3DM I/O processor: OpenNURBS toolkit", "Rhinoceros 3D model (3DM), version %d" % version)
+add("dwg-ac1001", b"AC1001" + bytes(58), "DWG AutoCAD drawing, release 2.22 (AC1001)")
+add("dwg-ac210", b"AC2.10" + bytes(58), "DWG AutoCAD drawing, release 2.10 (AC2.10)")
+add("dwg-ac150", b"AC1.50" + bytes(58), "DWG AutoCAD drawing, release 2.05 (AC1.50)")
+for kind, desc in [(b"PC3VER1", "plotter configuration (PC3)"), (b"CTBVER1", "color-dependent plot style table (CTB)"),
+                   (b"STBVER1", "named plot style table (STB)"), (b"PMPVER1", "plotter model parameters (PMP)")]:
+    add("acad-" + kind[:3].decode().lower(), b"PIAFILEVERSION_2.0," + kind + b",compress\r\npmzlibcodec"
+        + le32(0x1a2b3c4d) + le32(1843) + le32(412) + b"x\x9c", "AutoCAD plot settings, " + desc)
+add("acad-shx", b"AutoCAD-86 shapes 1.0\r\n\x1a" + le16(1) + le16(255) + le16(98), "AutoCAD compiled shape font")
+add("acad-shx-uni", b"AutoCAD-86 unifont 1.0\r\n\x1a" + le32(230) + le16(62), "AutoCAD compiled Unicode shape font")
+add("acad-shx-big", b"AutoCAD-86 bigfont 1.0\r\n\x1a" + le16(1510) + le16(4), "AutoCAD compiled big shape font")
+add("acad-sld", b"AutoCAD Slide\r\n\x1a\0" + le16(0x56) + le16(2) + le16(1023) + le16(767), "AutoCAD slide")
+add("acad-slb", b"AutoCAD Slide Library 1.0\r\n\x1a\0\0\0" + b"FLOOR".ljust(32, b"\0"), "AutoCAD slide library")
+add("acad-fas", b"\r\n FAS4-FILE ; Do not change it!\r\n201\r\n37 $\x14", "AutoLISP compiled program (FAS)")
+add("acad-vlx", b"VRTLIB-1" + le32(0x2c) + b"MYAPP\0", "Visual LISP application (VLX)")
+add("acad-bp2", b"AutoCAD Extended Batch Plot List\r\n[Layouts]\r\n", "AutoCAD batch plot list text")
+add("acad-bp3", b"AutoCAD 2000 Batch Plot List File\r\n", "AutoCAD batch plot list text")
+add("catia5", b"V5_CFV2\0\0\0\x01\x00\x00\x00" + bytes(32), "CATIA V5 document")
+add("parasolid", b"**ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz**************************\n"
+    b"**PARASOLID !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~0123456789**************************\n",
+    "Parasolid transmit text")
+add("acis-sab", b"ACIS BinaryFile" + b"\x04\x00\x00\x00" + b"\x04\x00\x00\x00" + bytes(16), "ACIS binary solid model (SAB)")
+for version in ("8.0", "8.1", "8.2", "9.0", "9.1", "9.2", "9.3", "9.4", "9.5", "10.0", "10.5"):
+    add("jt-" + version, ("Version %s JT" % version).encode().ljust(75) + b" \n\x01" + le32(0x4a6a) + bytes(8),
+        "JT 3D model, version " + version)
+add("solvespace", b"\xb1\xb2\xb3SolveSpaceREVa\n\n\nGroup.h.v=00000001\n", "SolveSpace sketch text")
+add("e57", b"ASTM-E57" + le32(1) + le32(0) + le32(0x2d800) + le32(0) + le32(0x2c000) + le32(0) + le32(0x1320)
+    + le32(0) + le32(1024) + le32(0), "ASTM E57 3D imaging data, version 1.0")
+add("pcd", b"# .PCD v0.7 - Point Cloud Data file format\nVERSION 0.7\nFIELDS x y z\n",
+    "Point Cloud Library data (PCD) text, version 0.7")
+add("maya-mb", b"FOR4" + be32(0x3f1c) + b"MayaFOR4" + be32(0x98) + b"HEADVERS" + be32(5) + b"2022\0\0\0\0UVER",
+    "Maya binary scene, version 2022")
+add("maya-mb64", b"FOR8" + be32(0) + be32(0) + be32(0x5a10) + b"MayaFOR8" + bytes(8) + b"HEAD",
+    "Maya binary scene, 64-bit")
+add("maya-ma", b"//Maya ASCII 2018 scene\n//Name: cube.ma\n", "Maya ASCII scene text, version 2018")
+add("c4d", b"QC4DC4D6BIN1" + bytes(4) + b"\x13\x88" + bytes(16), "Cinema 4D scene")
+add("inventor-ascii", b"#Inventor V2.1 ascii\n\nSeparator {\n", "Open Inventor scene, version 2.1, text")
+add("inventor-binary", b"#Inventor V2.0 binary  \n\x00\x00\x00\x09Separator", "Open Inventor scene, version 2.0, binary")
+add("u3d", b"U3D\0" + le32(0x24) + le32(0) + le16(0) + le16(0) + le32(0) + le32(0x3a) + bytes(4) + le32(106),
+    "Universal 3D (U3D) model")
+add("usda", b"#usda 1.0\n(\n    defaultPrim = \"World\"\n)\n", "USD scene text, version 1.0")
+add("usdc", b"PXR-USDC\x00\x08\x00\x00\x00\x00\x00\x00" + le32(0x1c8) + le32(0), "USD scene (crate), version 0.8")
+add("alembic", b"Ogawa\xff\x00\x01" + le32(0x1f0) + le32(0), "Alembic scene (Ogawa)")
+add("alembic-open", b"Ogawa\x00\x00\x01" + bytes(8), "Alembic scene (Ogawa), incomplete")
+add("openvdb", b"\x20BDV\0\0\0\0" + le32(224) + le32(10) + le32(0) + b"\0" + b"8f8bb59f-d3b9-4c3f-9d0d-4d9c4b1a2b3c",
+    "OpenVDB volume data, version 224, library 10.0")
+add("vox150", b"VOX \x96\0\0\0MAIN" + le32(0) + le32(0x4d4) + b"SIZE", "MagicaVoxel model, version 150")
+add("vox200", b"VOX \xc8\0\0\0MAIN" + le32(0) + le32(0x9e8) + b"SIZE", "MagicaVoxel model, version 200")
+add("ptex", b"Ptex" + le32(1) + le32(1) + le32(3) + le32(0xffffffff) + le16(3) + le16(8) + le32(6) + bytes(16),
+    "Ptex texture, quad mesh, 3 channels, 6 faces")
+add("pmx20", b"PMX \0\0\0\x40\x08\x00\x01\x01\x02\x01\x01\x01", "MikuMikuDance model (PMX), version 2.0")
+add("pmx21", b"PMX \x66\x66\x06\x40\x08\x00\x01\x01\x02\x01\x01\x01", "MikuMikuDance model (PMX), version 2.1")
+add("pmd", b"Pmd\0\0\x80\x3f" + "初音ミク".encode("shift_jis").ljust(20, b"\0"), "MikuMikuDance model (PMD)")
+add("vmd", b"Vocaloid Motion Data 0002\0\0\0\0\0" + b"Miku".ljust(20, b"\0"), "MikuMikuDance motion (VMD)")
+add("vmd-old", b"Vocaloid Motion Data file\0\0\0\0\0" + b"Miku".ljust(10, b"\0"), "MikuMikuDance motion (VMD), old format")
+add("nif-gamebryo", b"Gamebryo File Format, Version 20.2.0.7\n\x07\x00\x02\x14\x01\x0c\x00\x00\x00",
+    "Gamebryo model, version 20.2.0.7")
+add("nif-netimmerse", b"NetImmerse File Format, Version 4.0.0.2\n\x02\x00\x00\x04", "NetImmerse model")
+add("ogre-mesh", b"\x00\x10[MeshSerializer_v1.100]\n\x00\x30\x06\x00\x00\x00", "OGRE mesh, version 1.10")
+add("ogre-skeleton", b"\x00\x10[Serializer_v1.10]\n\x00\x20", "OGRE skeleton")
+add("cal3d-mesh", b"CMF\0" + le32(1200) + le32(1), "Cal3D mesh, version 1200")
+add("cal3d-skeleton", b"CSF\0" + le32(1000) + le32(23), "Cal3D skeleton, version 1000")
+add("cal3d-material", b"CRF\0" + le32(1000) + bytes(16), "Cal3D material, version 1000")
+add("assbin", b"ASSIMP.binary-dump.Thu Dec 17 10:08:09 2026\n" + le32(1) + le32(0), "Assimp binary scene dump")
+add("wings", b"#!WINGS-1.0\r\n\x1a\x04" + be32(0x2bc) + b"\x83\x68\x03", "Wings 3D model")
+add("metasequoia", b"Metasequoia Document\r\nFormat Text Ver 1.0\r\n", "Metasequoia model text")
+add("houdini-geo", b"PGEOMETRY V5\nNPoints 8 NPrims 6\n", "Houdini geometry text")
+add("vmf", b"versioninfo\n{\n\t\"editorversion\" \"400\"\n", "Valve map source (VMF) text")
+add("vmf-crlf", b"versioninfo\r\n{\r\n\t\"editorversion\" \"400\"\r\n", "Valve map source (VMF) text")
+add("off", b"OFF\n8 6 0\n-0.5 -0.5 0.5\n", "OFF 3D model text")
+add("off-crlf", b"OFF\r\n4 4 6\r\n", "OFF 3D model text")
+add("ies", b"IESNA:LM-63-2002\r\n[TEST] 12345\r\n[MANUFAC] ACME\r\nTILT=NONE\r\n", "IES photometric data text, LM-63-2002")
+add("ies91", b"IESNA91\r\n[TEST] 1\r\nTILT=NONE\r\n", "IES photometric data text, LM-63-1991")
+add("rib", b"##RenderMan RIB\nversion 3.04\nDisplay \"cube.tif\" \"file\" \"rgba\"\n", "RenderMan scene (RIB) text")
+
+add("kicad-pcb", b"(kicad_pcb (version 20221018) (generator pcbnew)\n", "KiCad board text")
+add("kicad-sch", b"(kicad_sch (version 20230121) (generator eeschema)\n", "KiCad schematic text")
+add("kicad-sym", b"(kicad_symbol_lib (version 20220914) (generator kicad_symbol_editor)\n", "KiCad symbol library text")
+add("kicad-fp", b"(footprint \"R_0603\" (version 20221018) (generator pcbnew)\n", "KiCad footprint text")
+add("kicad-fptable", b"(fp_lib_table\n  (version 7)\n", "KiCad footprint library table text")
+add("kicad-symtable", b"(sym_lib_table\n  (version 7)\n", "KiCad symbol library table text")
+add("kicad-sch-legacy", b"EESchema Schematic File Version 4\nEELAYER 30 0\n", "KiCad schematic text, legacy")
+add("kicad-lib-legacy", b"EESchema-LIBRARY Version 2.4\n#encoding utf-8\n", "KiCad symbol library text, legacy")
+add("kicad-pcb-legacy", b"PCBNEW-BOARD Version 1 date 2013-05-01\n", "KiCad board text, legacy")
+for name, text in [("g04", b"G04 #@! TF.GenerationSoftware,KiCad,Pcbnew,7.0.1*\n"),
+                   ("fsla", b"%FSLAX46Y46*%\n%MOMM*%\n"), ("fsta", b"%FSTAX24Y24*%\n%MOIN*%\n"),
+                   ("tf", b"%TF.GenerationSoftware,Altium Limited,Altium Designer,23.1.1*%\n"),
+                   ("momm", b"%MOMM*%\n%FSLAX35Y35*%\n"), ("moin", b"%MOIN*%\n%FSLAX25Y25*%\n")]:
+    add("gerber-" + name, text, "Gerber PCB image text")
+add("excellon", b"M48\n;DRILL file {KiCad 7.0.1} date 2023-03-13\nFMAT,2\nMETRIC\n", "Excellon drill text")
+add("excellon-crlf", b"M48\r\nINCH,LZ\r\nT01C0.0350\r\n", "Excellon drill text")
+add("ltspice", b"Version 4\nSHEET 1 880 680\nWIRE 176 96 96 96\n", "LTspice schematic text")
+add("ltspice-crlf", b"Version 4\r\nSHEET 1 1084 680\r\n", "LTspice schematic text")
+
+add("pes", b"#PES0060" + le32(0x1b4) + le16(1) + le16(1) + le16(0) + bytes(16), "Brother PES embroidery design, version 0060")
+add("pec", b"#PEC0001" + b"LA:rose".ljust(20) + b"\r", "Brother PEC embroidery design")
+add("dst", (b"LA:" + b"rose".ljust(16) + b"\r" + b"ST:   4521\r" + b"CO:  2\r" + b"+X:  411\r"
+            + b"-X:  402\r" + b"+Y:  398\r" + b"-Y:  405\r").ljust(512, b" "),
+    'Tajima DST embroidery design "rose            "')
+add("vp3", b"%vsm%\0" + b"\0\x26" + "Produced by     Software Ltd".encode("utf-16-be"), "Husqvarna Viking embroidery design (VP3)")
+add("vp4", b"%Vp4%\x01\0" + bytes(24), "Husqvarna Viking embroidery design (VP4)")
+add("shv", b"Embroidery disk created using software licensed from Viking Sewing Machines AB, Sweden\x20\x20",
+    "Husqvarna Viking embroidery disk (SHV)")
+add("bgcode", b"GCDE\x01\x00\x00\x00\x01\x00" + le16(0) + le16(0) + le32(0x3c), "binary G-code, CRC32 checksums")
+add("gcode-cura", b";FLAVOR:Marlin\n;TIME:6666\n;Filament used: 1.2m\n", "G-code text, Cura")
+add("gcode-prusa", b"; generated by PrusaSlicer 2.6.0 on 2023-07-01 at 10:11:12 UTC\n", "G-code text, PrusaSlicer")
+add("gcode-super", b"; generated by SuperSlicer 2.5.59 on 2023-07-01\n", "G-code text, SuperSlicer")
+add("gcode-orca", b"; generated by OrcaSlicer 1.6.3 on 2023-07-01 at 10:11:12\n", "G-code text, OrcaSlicer")
+add("gcode-bambu", b"; HEADER_BLOCK_START\n; BambuStudio 01.07.04.52\n", "G-code text, Bambu Studio or OrcaSlicer")
