@@ -157,9 +157,21 @@ SAMPLES = [
            "WebM"),
     Sample("av-mkv-short-length", b"\x1a\x45\xdf\xa3\x93\x42\x82\x88matroska\x42\x87\x81\x02\x42\x85\x81\x02",
            "Matroska data"),
-    Sample("av-webm-doctype-first", ebml(b"\x42\x82\x85webm\0\x42\x87\x81\x02"), "WebM"),
+    Sample("av-webm-doctype-first", ebml(b"\x42\x82\x85webm\0\x42\x87\x81\x02"), "EBML file, WebM"),
     Sample("av-webm-short-length",
            b"\x1a\x45\xdf\xa3\x9f" + EBML_PROLOGUE + b"\x42\x82\x84webm\x42\x87\x81\x02\x42\x85\x81\x02", "WebM"),
+    Sample("av-mkv-8byte-length", ebml(EBML_PROLOGUE + b"\x42\x82\x88matroska\x42\x87\x81\x04\x42\x85\x81\x02"),
+           "Matroska data"),
+    Sample("av-mkv-1byte-length",
+           b"\x1a\x45\xdf\xa3\xa3" + EBML_PROLOGUE + b"\x42\x82\x88matroska\x42\x87\x81\x04\x42\x85\x81\x02",
+           "Matroska data"),
+    Sample("av-webm-doctype-first-short-length", b"\x1a\x45\xdf\xa3\x8f\x42\x82\x84webm\x42\x87\x81\x02\x42\x85\x81\x02",
+           "WebM"),
+    # GStreamer: the DocType first, with its NUL, after an eight-byte size
+    Sample("av-mkv-gstreamer", ebml(b"\x42\x82\x89matroska\0\x42\x87\x81\x02\x42\x85\x81\x02"), "Matroska data"),
+    Sample("av-webm-gstreamer", ebml(b"\x42\x82\x85webm\0\x42\x87\x81\x02\x42\x85\x81\x02"), "WebM"),
+    # cut after the magic, or in the DocType
+    Sample("av-ebml-magic-only", b"\x1a\x45\xdf\xa3", "EBML file"),
     Sample("av-ebml-other-doctype", ebml(EBML_PROLOGUE + b"\x42\x82\x84abcd\x42\x87\x81\x01"), "EBML file"),
     Sample("av-ebml-unknown-layout", b"\x1a\x45\xdf\xa3\x8a\x42\x86\x81\x01\x42\xf7\x81\x01\xec\x80" + b"\0" * 20,
            "EBML file"),
@@ -215,6 +227,9 @@ SAMPLES = [
     Sample("av-wavpack-hybrid", b"wvpk" + le32(36260) + le16(0x407) + b"\0\0" + le32(0) + le32(0) + le32(0)
            + le32(0x0500000e) + le32(0), 
            "WavPack hybrid audio, version 4.07, 24 bit, mono, 48 kHz"),
+    Sample("av-wavpack-version-high", b"wvpk" + le32(36260) + le16(0x4a0) + b"\0\0" + le32(93624) + le32(0) + le32(22050)
+           + le32(0x14bc1831) + le32(0),
+           "WavPack lossless audio, version 4.a0, 16 bit, stereo, 44.1 kHz"),
     Sample("av-midi", b"MThd\0\0\0\x06\0\0\0\x01\0\x60MTrk\0\0\0\x04\0\xff\x2f\0",
            "Standard MIDI data (format 0) using 1 track at 1/96"),
     Sample("av-midi-smpte", b"MThd\0\0\0\x06\0\x01\0\x03\xe7\x28", "Standard MIDI data (format 1) using 3 tracks, SMPTE timing"),
@@ -316,6 +331,15 @@ SAMPLES = [
            'Scream Tracker 3 module sound data (S3M), title: "Song"'),
     Sample("av-it", at(64, (0, b"IMPM"), (4, b"Tune"), (40, le16(0x5128) + le16(0x214))),
            'Impulse Tracker module sound data (IT), title: "Tune", compatible with version 2.14'),
+    # version bytes whose top bit is set print unsigned
+    Sample("av-it-version-high", at(64, (0, b"IMPM"), (4, b"Tune"), (40, le16(0x5128) + le16(0xf0a5))),
+           'Impulse Tracker module sound data (IT), title: "Tune", compatible with version f0.a5'),
+    Sample("av-vgm-version-high", b"Vgm " + le32(1000) + le32(0x80c1) + b"\0" * 20,
+           "Video Game Music (VGM), version 80.c1"),
+    Sample("av-xm-version-high",
+           b"Extended Module: " + pad(b"tune", 20, b" ") + b"\x1a" + pad(b"FastTracker v2.00", 20, b" ")
+           + le16(0x1a0) + le32(276) + le16(1) + le16(0) + le16(8) + le16(1) + le16(3),
+           "Fasttracker II module sound data (XM), version 1.160, 8 channels, 3 instruments"),
     # Impulse Tracker samples are not named: a file name follows the tag
     Sample("av-its", b"IMPSsample.wav\0\0", "ascii text"),
     Sample("av-stm", at(48, (0, b"song"), (20, b"!Scream!\x1a\x02\x02\x15")), "Scream Tracker 2 module sound data (STM)"),

@@ -27,6 +27,8 @@ add("ocaml-cmxa", b"Caml1999Z031" + bytes(20), "OCaml native library information
 add("ocaml-cmt", b"Caml1999T031" + bytes(20), "OCaml typed tree (cmt)")
 add("qt-qm", bytes.fromhex("3cb86418caef9c95cd211cbf60a1bddd") + b"\x42\0\0\0\x10", "Qt translation file")
 add("tcl-enc", b"# Encoding file: tis-620, single-byte\nS\n003F 0 1\n", "Tcl encoding table text, tis-620, single-byte")
+add("tcl-enc-escape", b"# Encoding file: iso2022-kr, escape-driven\nE\nname\t\tiso2022-kr\n",
+    "Tcl encoding table text, iso2022-kr, escape-driven")
 add("gnat-ali", b'V "GNAT Lib v12"\nA -nostdinc\nA -O2\n', "GNAT Ada library information text, version 12")
 
 # Java run-time files.
@@ -92,6 +94,12 @@ add("tflite", pad(le32(0x1c) + b"TFL3" + le16(0x14) + le16(0x20), 64), "TensorFl
 # ninja's logs.
 add("ninja-log", b"# ninja log v5\n0\t69\t1797467399094462622\ta.o\t94346e7f\n", "ninja build log, version 5")
 add("ninja-deps", b"# ninjadeps\n" + le32(4) + le32(8) + b"a.o\0" + le32(0xffffffff), "ninja dependency log, version 4")
+# versions whose top bit is set print unsigned
+add("typelib-version-high", pad(b"GOBJ\nMETADATA\r\n\x1a\x84\xc8", 64), "GObject introspection typelib, version 132.200")
+add("rmeta-version-high", b"rust\0\0\0\x90" + be32(0x7b3) + b"\x0crustc 1.63.0\xc1\x03std",
+    "Rust crate metadata (rmeta), version 144, rustc 1.63.0")
+add("ninja-deps-version-high", b"# ninjadeps\n" + le32(0x80000004) + le32(8) + b"a.o\0" + le32(0xffffffff),
+    "ninja dependency log, version 2147483652")
 
 # Android compiled resources: a resource table and a binary XML manifest.
 add("arsc", pad(le16(2) + le16(12) + le32(1234) + le32(1) + le16(1) + le16(28) + le32(300), 64),

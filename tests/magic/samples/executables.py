@@ -82,25 +82,25 @@ SAMPLES = [
 
     # PE: format, DLL flag, subsystem, machine, .NET, section count.
     Sample("executables-pe32-gui", pe(0x10b, 0x14c, 2),
-           "PE32 executable (GUI) Intel 80386, for MS Windows, 4 sections"),
+           "MS-DOS executable, PE32 executable (GUI) Intel 80386, for MS Windows, 4 sections"),
     Sample("executables-pe64-dll", pe(0x20b, 0x8664, 3, characteristics=0x2022, sections=6),
-           "PE32+ executable (DLL) (console) x86-64, for MS Windows, 6 sections"),
+           "MS-DOS executable, PE32+ executable (DLL) (console) x86-64, for MS Windows, 6 sections"),
     Sample("executables-pe32-dotnet", pe(0x10b, 0x14c, 3, sections=3, cli=True),
-           "PE32 executable (console) Intel 80386 Mono/.Net assembly, for MS Windows, 3 sections"),
+           "MS-DOS executable, PE32 executable (console) Intel 80386 Mono/.Net assembly, for MS Windows, 3 sections"),
     Sample("executables-pe64-arm64", pe(0x20b, 0xaa64, 2, sections=1),
-           "PE32+ executable (GUI) Aarch64, for MS Windows, 1 section"),
+           "MS-DOS executable, PE32+ executable (GUI) Aarch64, for MS Windows, 1 section"),
     Sample("executables-pe-efi", pe(0x20b, 0x8664, 10, characteristics=0x206, sections=2),
-           "PE32+ executable (EFI application) x86-64, 2 sections"),
+           "MS-DOS executable, PE32+ executable (EFI application) x86-64, 2 sections"),
     Sample("executables-linux-efi-stub",
            pe(0x20b, 0x8664, 10, characteristics=0x206, sections=3, at_=0x40,
               extra=[(0x1f1, b"\x1b"), (0x202, b"HdrS\x0f\x02"), (0x20e, le16(0x200)),
                      (0x211, b"\x01"), (0x400, b"6.1.0-18-amd64 (debian-kernel@lists.debian.org) #1 SMP\0")]),
-           "Linux kernel x86 boot executable, bzImage, version 6.1.0-18-amd64 "
+           "MS-DOS executable, Linux kernel x86 boot executable, bzImage, version 6.1.0-18-amd64 "
            "(debian-kernel@lists.debian.org) #1 SMP"),
     Sample("executables-arm64-efi-stub",
            pe(0x20b, 0xaa64, 10, characteristics=0x206, sections=2, at_=0x40,
               extra=[(0x38, b"ARMd")]),
-           "Linux kernel ARM64 boot executable Image, with EFI stub"),
+           "MS-DOS executable, Linux kernel ARM64 boot executable Image, with EFI stub"),
     # NE, LE and LX through the same pointer; plain DOS without one.
     Sample("executables-ne-win3", ne(2), "MS-DOS executable, NE for MS Windows 3.x"),
     Sample("executables-ne-dll", ne(2, 0x8302), "MS-DOS executable, NE for MS Windows 3.x (DLL or font)"),
@@ -113,6 +113,8 @@ SAMPLES = [
            "MS-DOS executable"),
     Sample("executables-dos-far-pointer", mz(0x12345678, 2000),
            "MS-DOS executable"),
+    # a PE file cut before its new header
+    Sample("executables-pe-cut", mz(0x400, 256), "MS-DOS executable"),
 
     # 0xcafebabe: universal binaries and class files.
     Sample("executables-macho-fat",
@@ -126,6 +128,33 @@ SAMPLES = [
            "compiled Java class data, version 61.0 (Java 17)"),
     Sample("executables-class-preview", pad(be32(0xcafebabe) + be16(0xffff) + be16(65), 64),
            "compiled Java class data, version 65 (preview features) (Java 21)"),
+    Sample("executables-macho-fat-four",
+           pad(be32(0xcafebabe) + be32(4) + struct.pack(">5I", 7, 3, 0x1000, 0x1000, 12)
+               + struct.pack(">5I", 18, 0, 0x2000, 0x1000, 12) + struct.pack(">5I", 0x01000012, 0, 0x3000, 0x1000, 12)
+               + struct.pack(">5I", 0x01000007, 3, 0x4000, 0x1000, 12), 128),
+           "Mach-O universal binary with 4 architectures: [i386] [ppc] [ppc64] [x86_64]"),
+    Sample("executables-macho-fat-three",
+           pad(be32(0xcafebabe) + be32(3) + struct.pack(">5I", 6, 0, 0x1000, 0x1000, 12)
+               + struct.pack(">5I", 14, 0, 0x2000, 0x1000, 12) + struct.pack(">5I", 11, 0, 0x3000, 0x1000, 12), 128),
+           "Mach-O universal binary with 3 architectures: [m68k] [sparc] [hppa]"),
+    # more architectures than the groups by count list, a class file of a
+    # release to come, and a file too short to tell
+    Sample("executables-macho-fat-seven", pad(be32(0xcafebabe) + be32(7) + struct.pack(">5I", 7, 3, 0x1000, 0x1000, 12), 160),
+           "compiled Java class or Mach-O universal binary, 7 architectures"),
+    Sample("executables-class-future", pad(be32(0xcafebabe) + be16(0) + be16(72) + be16(30), 64),
+           "compiled Java class or Mach-O universal binary, class file version 72.0"),
+    Sample("executables-cafebabe-short", be32(0xcafebabe) + b"\0\0", "compiled Java class or Mach-O universal binary"),
+    Sample("executables-class-java11-preview", pad(be32(0xcafebabe) + be16(0xffff) + be16(55), 64),
+           "compiled Java class data, version 55 (preview features)"),
+    Sample("executables-class-45-3", pad(be32(0xcafebabe) + be16(3) + be16(45) + be16(30), 64),
+           "compiled Java class data, version 45.3 (Java 1.1)"),
+]
+# class files of every release, minor version 0
+JAVA = {45: "1.1", 46: "1.2", 47: "1.3", 48: "1.4"}
+SAMPLES += [Sample("executables-class-%d" % major, pad(be32(0xcafebabe) + be16(0) + be16(major) + be16(20), 48),
+                   "compiled Java class data, version %d.0 (Java %s)" % (major, JAVA.get(major, major - 44)))
+            for major in range(45, 72) if major not in (61, 70)]
+SAMPLES += [
     # Mach-O thin files in both sizes and byte orders.
     Sample("executables-macho32-i386", macho(0xfeedface, "le", 7, 3, 2),
            "Mach-O 32-bit i386 executable"),

@@ -62,10 +62,12 @@ SAMPLES = [
 ]
 
 SAMPLES += [
-    # GTK icon theme caches share the sfnt's first five bytes; a font has tables
+    # GTK icon theme caches share the sfnt's first five bytes and are told by their
+    # first eight; what else starts with those five is taken for a font
     Sample("fonts-icon-cache", be16(1) + be16(0) + be32(12) + be32(0xa0) + be32(11) + b"\xff" * 16,
            "GTK icon theme cache, version 1.0"),
-    Sample("fonts-ttf-no-tables", be32(0x00010000) + be16(0) + be16(0) + be32(0) + bytes(8), "data"),
+    Sample("fonts-sfnt-version-only", b"\0\1\0\0\0", "TrueType Font data"),
+    Sample("fonts-ttf-no-tables", be32(0x00010000) + be16(0) + be16(0) + be32(0) + bytes(8), "TrueType Font data"),
     Sample("fonts-woff-apple",
            pad(b"wOFF" + b"true" + be32(5000) + be16(10) + be16(0) + be32(9000) + be16(1) + be16(2), 64),
            "Web Open Font Format, TrueType (Apple), length 5000, version 1.2"),

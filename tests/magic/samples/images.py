@@ -60,6 +60,9 @@ SAMPLES = [
     Sample("images-jpeg-jfif",
            b"\xff\xd8\xff\xe0\x00\x10JFIF\0\x01\x02\x01" + be16(72) + be16(96) + b"\0\0\xff\xdb",
            "JPEG image data, JFIF standard 1.02, resolution (DPI), density 72x96"),
+    Sample("images-jpeg-jfif-version-high",
+           b"\xff\xd8\xff\xe0\x00\x10JFIF\0\x81\x82\x01" + be16(72) + be16(96) + b"\0\0\xff\xdb",
+           "JPEG image data, JFIF standard 129.130, resolution (DPI), density 72x96"),
     Sample("images-jpeg-exif", b"\xff\xd8\xff\xe1\x1e\x31Exif\0\0MM\0*" + be32(8) + b"\0\x10",
            "JPEG image data, Exif standard: [TIFF image data, big-endian]"),
     Sample("images-jpeg-exif-odd", b"\xff\xd8\xff\xe1\x00\x20Exif\0\0XX\0\0\0\0\0\0",
@@ -108,6 +111,7 @@ SAMPLES = [
            "TIFF image data, little-endian, direntries=3, width=6000, height=4000"),
     Sample("images-cr2", b"II*\0" + le32(16) + b"CR\x02\x00" + le32(0) + le16(0),
            "Canon CR2 raw image data, version 2.0"),
+    Sample("images-tiff-le-header-only", b"II*\0", "TIFF image data, little-endian"),
     Sample("images-tiff-be",
            b"MM\0*" + be32(8) + be16(2) + be16(0x100) + be16(3) + be32(1) + be16(640) + b"\0\0"
            + be16(0x101) + be16(4) + be32(1) + be32(480) + be32(0),
@@ -225,21 +229,25 @@ def icondir(magic, count, entry):
 
 ICON_ENTRY = bytes([16, 16, 0, 0]) + le16(1) + le16(8) + le32(1384) + le32(22)
 SAMPLES += [
-    # Data that start like an icon or a cursor but fail a check of the first
-    # directory entry are no icon: a count of 0, or above 255 (a Mac resource
-    # fork's map offset), a nonzero reserved byte, planes or bit count out of
-    # range, an image of 16 MB or more, an offset beyond 64 KB.
+    # The count decides: 0, or above 255 (a Mac resource fork's map offset), is
+    # no icon, and a file that ends before it is data too. Once the count holds,
+    # the name is given, and the details where the entry holds what an icon has.
     Sample("images-ico-count0", icondir(b"\0\0\1\0", 0, ICON_ENTRY), "data"),
     Sample("images-ico-resource-fork", b"\0\0\1\0" + be32(0x1b6) + be32(0xb6) + be32(0x32), "data"),
-    Sample("images-ico-reserved", icondir(b"\0\0\1\0", 1, bytes([16, 16, 0, 7]) + ICON_ENTRY[4:]), "data"),
-    Sample("images-ico-planes", icondir(b"\0\0\1\0", 1, bytes([16, 16, 0, 0]) + le16(3) + ICON_ENTRY[6:]), "data"),
-    Sample("images-ico-bits", icondir(b"\0\0\1\0", 1, ICON_ENTRY[:6] + le16(2) + ICON_ENTRY[8:]), "data"),
-    Sample("images-ico-size", icondir(b"\0\0\1\0", 1, ICON_ENTRY[:8] + le32(0x1000000) + le32(22)), "data"),
-    Sample("images-ico-offset", icondir(b"\0\0\1\0", 1, ICON_ENTRY[:12] + le32(0x10000)), "data"),
+    Sample("images-ico-reserved", icondir(b"\0\0\1\0", 1, bytes([16, 16, 0, 7]) + ICON_ENTRY[4:]), "MS Windows icon resource - 1 icon"),
+    Sample("images-ico-planes", icondir(b"\0\0\1\0", 1, bytes([16, 16, 0, 0]) + le16(3) + ICON_ENTRY[6:]), "MS Windows icon resource - 1 icon"),
+    Sample("images-ico-bits", icondir(b"\0\0\1\0", 1, ICON_ENTRY[:6] + le16(2) + ICON_ENTRY[8:]), "MS Windows icon resource - 1 icon, 16x16"),
+    Sample("images-ico-size", icondir(b"\0\0\1\0", 1, ICON_ENTRY[:8] + le32(0x1000000) + le32(22)), "MS Windows icon resource - 1 icon, 16x16, 8 bits/pixel"),
+    Sample("images-ico-offset", icondir(b"\0\0\1\0", 1, ICON_ENTRY[:12] + le32(0x10000)), "MS Windows icon resource - 1 icon, 16x16, 8 bits/pixel"),
     Sample("images-cur-count0", icondir(b"\0\0\2\0", 0, ICON_ENTRY), "data"),
-    Sample("images-cur-reserved", icondir(b"\0\0\2\0", 1, bytes([16, 16, 0, 1]) + ICON_ENTRY[4:]), "data"),
-    Sample("images-cur-size", icondir(b"\0\0\2\0", 1, ICON_ENTRY[:8] + le32(0x2000000) + le32(22)), "data"),
-    Sample("images-cur-offset", icondir(b"\0\0\2\0", 1, ICON_ENTRY[:12] + le32(0x20016)), "data"),
+    Sample("images-cur-reserved", icondir(b"\0\0\2\0", 1, bytes([16, 16, 0, 1]) + ICON_ENTRY[4:]), "MS Windows cursor resource - 1 icon"),
+    Sample("images-cur-size", icondir(b"\0\0\2\0", 1, ICON_ENTRY[:8] + le32(0x2000000) + le32(22)), "MS Windows cursor resource - 1 icon, 16x16, hotspot @1x8"),
+    Sample("images-cur-offset", icondir(b"\0\0\2\0", 1, ICON_ENTRY[:12] + le32(0x20016)), "MS Windows cursor resource - 1 icon, 16x16, hotspot @1x8"),
+    Sample("images-ico-header-only", b"\0\0\1\0", "data"),
+    Sample("images-cur-header-only", b"\0\0\2\0", "data"),
+    Sample("images-ico-count-only", b"\0\0\1\0\2", "MS Windows icon resource - 2 icons"),
+    Sample("images-ico-count-high", icondir(b"\0\0\1\0", 0x201, ICON_ENTRY), "data"),
+    Sample("images-cur-count-high", icondir(b"\0\0\2\0", 0x301, ICON_ENTRY), "data"),
     Sample("images-cur-256", icondir(b"\0\0\2\0", 3, bytes([0, 0, 0, 0]) + le16(128) + le16(128) + le32(9000)
                                      + le32(54)), "MS Windows cursor resource - 3 icons, 256x256, hotspot @128x128"),
     # the spreadsheets that share the cursor's first four bytes
@@ -311,4 +319,17 @@ SAMPLES += [
     Sample("images-vbr.vbr", b"GIMP-VBR\n1.0\nGalaxy\n10.0\n", "GIMP parametric brush text"),
     Sample("images-jasc.pal", b"JASC-PAL\r\n0100\r\n256\r\n0 0 0\r\n", "Paint Shop Pro palette text"),
     Sample("images-jasc-lf.pal", b"JASC-PAL\n0100\n16\n", "Paint Shop Pro palette text"),
+    # fields whose top bit is set print as the unsigned numbers they are
+    Sample("images-png-depth-high", png(16, 16, 0x90, 2, 0), "PNG image data, 16 x 16, 144-bit/color RGB, non-interlaced"),
+    Sample("images-tga-depth-high", targa(0, 2, b"\0" * 5, 64, 48, 0x80), "Targa image data - RGB 64 x 48 x 128"),
+    Sample("images-jpegls-depth-high",
+           b"\xff\xd8\xff\xf7\x00\x0b\xc0" + be16(2) + be16(3) + b"\x01\x01\x11\x00",
+           "JPEG-LS image data, 3 x 2, 192-bit, grayscale"),
+    Sample("images-pcx-depth-high",
+           at(128, (0, b"\x0a\x05\x01\xa0"), (4, le16(0) + le16(0) + le16(9) + le16(9)), (65, b"\x01")),
+           "PCX ver. 3.0 image data, bounding box [0, 0] - [9, 9], 160-bit"),
+    Sample("images-cr2-version-high", b"II*\0" + le32(16) + b"CR\x82\xff" + le32(0) + le16(0),
+           "Canon CR2 raw image data, version 130.255"),
+    Sample("images-exr-version-high", le32(20000630) + b"\x82\0\0\0" + bytes(8), "OpenEXR image data, version 130"),
+    Sample("images-astc-blocks-high", le32(0x5ca1ab13) + b"\x8c\xc0\x01" + bytes(9), "ASTC texture, 140x192 blocks"),
 ]

@@ -29,6 +29,11 @@ add("terminfo", le16(0o432) + le16(len(TERM)) + le16(38) + le16(15) + le16(413) 
     + TERM + bytes(64), 'Compiled terminfo entry "xterm-256color|xterm with 256 colors"')
 add("terminfo-ext", le16(0o1036) + le16(6) + le16(1) + le16(1) + le16(1) + le16(4)
     + b"vt100\0" + bytes(16), 'Compiled terminfo entry "vt100", 32-bit numbers')
+# the longest names known, a TeleVideo entry of 152 characters, are shown whole
+TVI = (b'tvi920b-vb-p|tvi920c-vb-p|tvi920b-p-vb|tvi920c-p-vb|TeleVideo TVI-920B or TVI-920C '
+       b'(second page memory option "visible bell"; no attributes; page print)')
+add("terminfo-long-names", le16(0o1036) + le16(len(TVI) + 1) + le16(1) + le16(1) + le16(1) + le16(4)
+    + TVI + b"\0" + bytes(16), 'Compiled terminfo entry "%s", 32-bit numbers' % TVI.decode())
 
 add("git-index", b"DIRC" + be32(2) + be32(12) + bytes(40), "Git index, version 2, 12 entries")
 add("git-pack", b"PACK" + be32(2) + be32(311) + b"\x95\x0e", "Git pack, version 2, 311 objects")

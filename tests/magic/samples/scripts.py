@@ -273,9 +273,16 @@ for section in ["Service", "Socket", "Timer", "Mount", "Automount", "Install"]:
 add("dbus-service", b"[D-BUS Service]\nName=org.freedesktop.PackageKit\nExec=/usr/libexec/packagekitd\n",
     "D-Bus service description text")
 add("gitconfig", b"[core]\n\trepositoryformatversion = 0\n", "Git configuration text")
+# [core] heads other INI files too: Git's is the one with the format version
+add("ini-core", b"[core]\n\tengine = vulkan\n\tthreads = 4\n", "ascii text")
 add("manifest", b"Manifest-Version: 1.0\r\nCreated-By: 1.8\r\n", "Java manifest text, version 1.0")
 add("xcode", b"// !$*UTF8*$!\n{\n\tarchiveVersion = 1;\n", "Xcode project text")
 add("cmake", b"cmake_minimum_required(VERSION 3.20)\nproject(x)\n", "CMake script text")
+add("cmake-space", b"cmake_minimum_required (VERSION 2.8)\nproject(x)\n", "CMake script text")
+add("cmake-upper", b"CMAKE_MINIMUM_REQUIRED(VERSION 2.6)\nPROJECT(x)\n", "CMake script text")
+# CMake's help page for the command is reStructuredText
+add("cmake-help.rst", b"cmake_minimum_required\n----------------------\n\nRequire a minimum version of cmake.\n",
+    "ascii text")
 add("m4", b"dnl Process this file with autoconf\nAC_INIT\n", "M4 macro script text")
 add("dockerfile-syntax", b"# syntax=docker/dockerfile:1\n\nARG PYTHON_VERSION=3.11\n",
     "Dockerfile text")
