@@ -716,3 +716,40 @@ for name, head, desc in [("key", b"KEY V1  ", "resource index (KEY)"), ("biff", 
                          ("tis", b"TIS V1  ", "tile set (TIS)"), ("gam", b"GAM V2.0", "saved game (GAM)"),
                          ("sto", b"STORV1.0", "store (STO)")]:
     add("infinity-" + name, head + le32(0x1c) + le32(0x4a3) + bytes(16), "Infinity Engine " + desc)
+
+
+# ---- Serialized data, metadata and tools ----------------------------------------------
+
+add("sereal2", b"=srl\x02\x00\x2a", "Sereal data, version 2")
+add("sereal3", b"=\xf3rl\x23\x00\x50\x61\x62", "Sereal data, version 3")
+add("cbor", b"\xd9\xd9\xf7\xa2\x61a\x01\x61b\x82\x02\x03", "CBOR data (self-described)")
+add("eris-link", b"\xd9\xd9\xf7\x84\xd9\x01\x14\x58\x42\x00" + bytes(65) + b"\x19\x04\x00", "CBOR data (self-described), ERIS link")
+add("ion", b"\xe0\x01\x00\xea\xee\x8b\x81\x83\xde\x87", "Amazon Ion binary data, version 1.0")
+add("zim", b"ZIM\x04" + le16(6) + le16(1) + bytes(16) + le32(120344) + le32(0) + le32(12), "ZIM archive, version 6.1, 120344 entries")
+add("jigdo-template", b"JigsawDownload template 1.1 jigdo-file/0.7.3\r\nSee http://www.einval.com/~steve/software/jigdo/\r\n",
+    "Jigdo template, version 1.1")
+add("gnunet-dir", b"\x89GND\r\n\x1a\n" + be32(0) + bytes(8), "GNUnet directory")
+add("flatpak-bundle", b"flatpak\0\x01\0\x89\xe5\0\0\0\0\0\0\x03\x20", "Flatpak application bundle")
+add("xdg-app-bundle", b"xdg-app\0\x01\0\x89\xe5\0\0\0\0\0\0\x02\x10", "Flatpak application bundle")
+add("fluid", b"# data file for the Fltk User Interface Designer (fluid)\nversion 1.0308\n", "FLTK Fluid user interface text")
+add("xmp-packet", b'<?xpacket begin="\xef\xbb\xbf" id="W5M0MpCehiHzreSzNTczkc9d"?>\n<x:xmpmeta xmlns:x="adobe:ns:meta/">',
+    "XMP metadata packet text")
+add("xmp", b'<x:xmpmeta xmlns:x="adobe:ns:meta/" x:xmptk="XMP Core 6.0.0">\n', "XMP metadata text")
+add("activemime", b"ActiveMime\0\0\x01\xf0\0\0\0\0\xff\xff\xff\xff" + le32(0x3c) + bytes(8) + b"x\x9c", "ActiveMime object")
+add("ms-agent", le32(0xABCDABC3) + le32(0x3c) + le32(0x160) + le32(0x19c) + le32(0x4a), "Microsoft Agent character")
+add("xbf", b"XBF\0" + le32(0x1f4) + le32(0x88) + le32(2) + le32(1) + bytes(24), "XAML binary (XBF), version 2.1")
+add("xbin", b"XBIN\x1a" + le16(80) + le16(25) + b"\x10\x0b" + bytes(48), "XBIN text-mode art, 80 x 25")
+add("endnote-style", be16(8) + bytes(6) + b"RSFTSTYL" + bytes(16), "EndNote style")
+add("endnote-filter", be16(8) + bytes(6) + b"ENDNENFT" + bytes(16), "EndNote filter")
+add("stos-bank", b"Lionpoubnk" + b"\x00\x03\x00\x00\x12\x4a" + b"sprites " + bytes(8), "STOS memory bank")
+add("virtools", b"Nemo Fi\0" + le32(0x2a3b4c5d) + le32(0x05030000) + le32(8) + bytes(12), "Virtools composition")
+add("pvr-pod", le32(1000) + le32(11) + b"AB.POD.2.0\0" + le32(1000 | 0x80000000) + le32(0) + le32(2000),
+    "PowerVR POD scene, version 2.0")
+add("awd", b"AWD\x02\x01\x00\x00\x01" + le32(0x3a20) + b"x\x9c", "Away3D model (AWD), version 2.1, zlib compressed")
+add("clonecd", b"[CloneCD]\r\nVersion=3\r\n[Disc]\r\nTocEntries=4\r\n", "CloneCD control text")
+add("hp-cva", b"[CVA File Information]\r\nCVATimeStamp=20230101\r\nCVASyntaxVersion=2.1\r\n", "HP SoftPaq description text (CVA)")
+add("trim", b"[TRIM Context Reference]\r\nDatasetId=45\r\n", "TRIM context reference text")
+add("kdelnk", b"[KDE Desktop Entry]\nType=Link\nURL=file:/usr/doc\n", "KDE desktop entry text")
+add("kde-config", b"# KDE Config File\n[KDE Desktop Entry]\nName=Trash\n", "KDE desktop entry text")
+add("obo", b"format-version: 1.2\ndata-version: go/releases/2023-01-01\nontology: go\n", "OBO ontology text, version 1.2")
+add("obo14", b"format-version: 1.4\nontology: pato\n", "OBO ontology text, version 1.4")
