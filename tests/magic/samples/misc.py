@@ -753,3 +753,137 @@ add("kdelnk", b"[KDE Desktop Entry]\nType=Link\nURL=file:/usr/doc\n", "KDE deskt
 add("kde-config", b"# KDE Config File\n[KDE Desktop Entry]\nName=Trash\n", "KDE desktop entry text")
 add("obo", b"format-version: 1.2\ndata-version: go/releases/2023-01-01\nontology: go\n", "OBO ontology text, version 1.2")
 add("obo14", b"format-version: 1.4\nontology: pato\n", "OBO ontology text, version 1.4")
+
+
+# ---- More geographic, scientific and engineering files, and tools' data -----------------
+
+for name, text in [("projcs", b'PROJCS["WGS_1984_UTM_Zone_32N",GEOGCS["GCS_WGS_1984",DATUM["D_WGS_1984"'),
+                   ("geogcs", b'GEOGCS["GCS_WGS_1984",DATUM["D_WGS_1984",SPHEROID["WGS_1984",6378137.0'),
+                   ("projcrs", b'PROJCRS["WGS 84 / UTM zone 32N",BASEGEOGCRS["WGS 84",'),
+                   ("geogcrs", b'GEOGCRS["WGS 84",ENSEMBLE["World Geodetic System 1984 ensemble",'),
+                   ("geodcrs", b'GEODCRS["WGS 84",DATUM["World Geodetic System 1984",')]:
+    add("wkt-" + name, text, "WKT coordinate reference system text")
+add("ozi-map", b"OziExplorer Map Data File Version 2.2\r\nzurich\r\nzurich.png\r\n", "OziExplorer map calibration text")
+add("ozi-plt", b"OziExplorer Track Point File Version 2.1\r\nWGS 84\r\n", "OziExplorer track text")
+add("ozi-wpt", b"OziExplorer Waypoint File Version 1.1\r\nWGS 84\r\n", "OziExplorer waypoint text")
+add("rinex-obs", b"     3.04           OBSERVATION DATA    M                   RINEX VERSION / TYPE\n"
+    b"sbf2rin-13.8.1                          20230101 000000 UTC PGM / RUN BY / DATE\n",
+    "RINEX GNSS data text, version 3.04, observations")
+add("rinex-nav", b"     2.11           N: GPS NAV DATA                         RINEX VERSION / TYPE\n",
+    "RINEX GNSS data text, version 2.11, navigation")
+add("ionex", b"     1.0            IONOSPHERE MAPS     GPS                 IONEX VERSION / TYPE\n", "IONEX ionosphere map text")
+add("nasa-cdf25", b"\x00\x00\xff\xff\x00\x00\xff\xff" + be32(296) + be32(1) + be32(0x128) + be32(2), "Common Data Format (CDF), version 2.5 or earlier")
+add("zx-tap-program", b"\x13\x00\x00\x00" + b"manic     " + le16(0x2a0) + le16(10) + le16(0x2a0) + b"\x4b"
+    + le16(0x2a2) + b"\xff\x00\x0a", 'ZX Spectrum tape image (TAP), program "manic     "')
+add("zx-tap-bytes", b"\x13\x00\x00\x03" + b"screen    " + le16(6912) + le16(16384) + le16(32768) + b"\x2e"
+    + le16(6914) + b"\xff\x00", 'ZX Spectrum tape image (TAP), bytes "screen    "')
+
+add("octave-text", b"# Created by Octave 6.4.0, Mon Jan 02 10:11:12 2023 UTC <user@host>\n# name: a\n", "GNU Octave data text")
+add("octave-binary", b"Octave-1-L\x00" + le32(1) + b"a" + bytes(8), "GNU Octave binary data, little-endian")
+add("octave-binary-be", b"Octave-1-B\x00" + be32(1) + b"b" + bytes(8), "GNU Octave binary data, big-endian")
+add("arff", b"@relation weather\n\n@attribute outlook {sunny, overcast, rainy}\n", "Weka ARFF data text")
+add("arff-uc", b"@RELATION iris\n\n@ATTRIBUTE sepallength REAL\n", "Weka ARFF data text")
+add("origin-opj", b"CPYA 4.2673 552#\n" + le32(0x3a) + b"\n" + bytes(16), "Origin project")
+add("qtiplot", b"QtiPlot 0.9.8 project file\n<scripting-lang>\tmuParser\n<windows>\t2\n", "QtiPlot project text")
+add("scidavis", b"SciDAVis 1.D013 project file\n<scripting-lang>\tmuParser\n", "SciDAVis project text")
+add("grace", b"# Grace project file\n#\n@version 50125\n", "Grace plot text")
+add("isatab-inv", b"ONTOLOGY SOURCE REFERENCE\nTerm Source Name\t\"OBI\"\n", "ISA-Tab investigation text")
+add("isatab-study", b"\"Source Name\"\t\"Characteristics[organism]\"\t\"Sample Name\"\n", "ISA-Tab study text")
+add("isatab-assay", b"\"Sample Name\"\t\"Protocol REF\"\t\"Extract Name\"\n", "ISA-Tab assay text")
+
+add("amber-prmtop", b"%VERSION  VERSION_STAMP = V0001.000  DATE = 01/02/23  10:11:12\n%FLAG TITLE\n", "AMBER topology text")
+add("psf", b"PSF\n\n       1 !NTITLE\n REMARKS\n", "CHARMM/X-PLOR structure (PSF) text")
+add("psf-crlf", b"PSF\r\n\r\n       1 !NTITLE\r\n", "CHARMM/X-PLOR structure (PSF) text")
+add("psf-ext", b"PSF EXT CMAP XPLOR\n\n         2 !NTITLE\n", "CHARMM/X-PLOR structure (PSF) text")
+add("psf-cmap", b"PSF CMAP CHEQ\n\n         1 !NTITLE\n", "CHARMM/X-PLOR structure (PSF) text")
+add("lammps-data", b"LAMMPS data file via write_data, version 2 Aug 2023, timestep = 1000\n\n8000 atoms\n", "LAMMPS data text")
+add("lammps-dump", b"ITEM: TIMESTEP\n0\nITEM: NUMBER OF ATOMS\n4000\n", "LAMMPS dump text")
+
+add("snapgene", b"\x09\x00\x00\x00\x0eSnapGene\x00\x01\x00\x0f\x00\x14" + b"\x00" * 8, "SnapGene DNA file")
+add("ztr", b"\xaeZTR\r\n\x1a\n\x01\x03" + b"SMP4" + be32(0) + be32(1600), "ZTR DNA trace data, version 1.3")
+add("ncbi-sra", b"NCBI.sra\x88\x19\x03\x05" + le32(1) + bytes(12), "NCBI SRA archive")
+add("pod5", b"\x8bPOD\r\n\x1a\n" + bytes(8) + b"ARROW1\0\0", "Oxford Nanopore POD5 reads")
+add("blow5", b"BLOW5\x01\x00\x02\x00\x01" + le32(1) + bytes(16), "BLOW5 nanopore signal data, version 0.2")
+add("slow5", b"#slow5_version\t0.2.0\n#num_read_groups\t1\n", "SLOW5 nanopore signal text, version 0.2.0")
+add("ucsc-track", b"track name=\"ChIP\" description=\"ChIP-seq peaks\" visibility=2\nchr1\t100\t200\n", "UCSC genome browser track text")
+add("ucsc-wig", b"track type=wiggle_0 name=\"signal\"\nfixedStep chrom=chr1 start=1 step=1\n", "UCSC genome browser track text")
+add("ucsc-browser", b"browser position chr7:127471196-127495720\ntrack name=pos\n", "UCSC genome browser track text")
+
+add("freesurfer-surf", b"\xff\xff\xfecreated by greve on Thu Jun  8 10:11:12 2023\n\n" + be32(163842) + be32(327680),
+    "FreeSurfer triangle surface")
+add("neuralynx", (b"######## Neuralynx Data File Header\r\n## File Name C:\\CSC1.ncs\r\n").ljust(256, b"\0"), "Neuralynx data")
+add("blackrock-nev", b"NEURALEV\x02\x03" + le16(1) + le32(0x1a0) + le32(104) + le32(30000), "Blackrock neural events (NEV), version 2.3")
+add("blackrock-ns21", b"NEURALSG" + b"1 kS/s".ljust(16, b"\0") + le32(30) + le32(3), "Blackrock continuous data (NSx), version 2.1")
+add("blackrock-nsx", b"NEURALCD\x02\x03" + le32(0x1e0) + b"30 kS/s".ljust(16, b"\0"), "Blackrock continuous data (NSx), version 2.3")
+add("intan-rhd", le32(0xC6912702) + le16(3) + le16(2) + b"\x00\x00\xfa\x46" + bytes(16), "Intan RHD2000 data, version 3.2")
+add("open-ephys", (b"header.format = 'Open Ephys Data Format'; \nheader.version = 0.4;\n").ljust(1024, b" "), "Open Ephys data")
+add("spike2", le16(6) + b"(C) CED 87" + le16(32) + le32(0) + bytes(16), "CED Spike2 data (SON)")
+
+add("hepmc3", b"HepMC::Version 3.02.05\nHepMC::Asciiv3-START_EVENT_LISTING\n", "HepMC event text, version 3.02.05")
+add("hepmc2", b"\nHepMC::Version 2.06.09\nHepMC::IO_GenEvent-START_EVENT_LISTING\n", "HepMC event text, version 2.06.09")
+add("lsdyna", b"*KEYWORD\n*TITLE\nbeam impact\n*CONTROL_TERMINATION\n", "LS-DYNA keyword input text")
+add("cgns-adf", b"@(#)ADF Database Version A02011>@(#)ADF Database Version A02011>" + b"IEEE_LITTLE_32", "ADF database (CGNS)")
+add("ensight", b"C Binary".ljust(80, b" ") + b"geometry file".ljust(80, b" "), "EnSight Gold binary data")
+add("ensight-fortran", b"Fortran Binary".ljust(80, b" "), "EnSight Gold binary data, Fortran records")
+
+add("edif", b"(edif counter\n  (edifVersion 2 0 0)\n  (edifLevel 0)\n", "EDIF netlist text")
+add("edif-uc", b"(EDIF DESIGN\n  (EDIFVERSION 2 0 0)\n", "EDIF netlist text")
+add("ibis", b"[IBIS Ver]   5.0\n[File Name]  buffer.ibs\n", "IBIS model text")
+for version, word in [(3, b"\x00\x03"), (5, b"\x00\x05"), (7, b"\x00\x07"), (600, b"\x02\x58")]:
+    add("gdsii-%d" % version, b"\x00\x06\x00\x02" + word + b"\x00\x1c\x01\x02" + be16(2023) * 6 + be16(1) * 6
+        + b"\x00\x0a\x02\x06LIB.DB", "GDSII stream (IC layout), version %d" % version)
+add("oasis", b"%SEMI-OASIS\r\n\x01\x031.0\x00\x01", "OASIS IC layout")
+add("pads", b"!PADS-POWERPCB-V9.5-METRIC! DESIGN DATABASE ASCII FILE 1.0\r\n", "PADS PCB layout text")
+add("qucs", b"<Qucs Schematic 0.0.19>\n<Properties>\n", "Qucs schematic text")
+
+add("freemind", b"<map version=\"1.0.1\">\n<node CREATED=\"1600000000000\" TEXT=\"Plans\">\n", "FreeMind mind map text")
+add("freeplane", b"<map version=\"freeplane 1.9.13\">\n<!--To view this file, download free mind mapping software", "FreeMind mind map text")
+add("drawio", b"<mxfile host=\"app.diagrams.net\" modified=\"2023-01-01T10:11:12.000Z\">\n", "draw.io diagram text")
+add("drawio-model", b"<mxGraphModel dx=\"1000\" dy=\"600\" grid=\"1\">\n  <root>\n", "draw.io diagram text")
+add("reaper", b"<REAPER_PROJECT 0.1 \"6.75/linux-x86_64\" 1677654321\n  RIPPLE 0\n", "REAPER project text")
+add("xer", b"ERMHDR\t19.12\t2023-01-01\tProject\tADMIN\tadmin\tdbxDatabaseNoName\tProject Management\tUSD\n",
+    "Primavera P6 project export (XER) text, version 19.1")
+add("zim-wiki", b"Content-Type: text/x-zim-wiki\nWiki-Format: zim 0.6\nCreation-Date: 2023-01-01\n", "Zim wiki page text")
+add("kwallet", b"KWALLET\n\r\x00\r\n\x00\x01\x03\x00" + bytes(20), "KDE wallet, version 0.1")
+add("gnome-keyring", b"GnomeKeyring\n\r\x00\n\x00\x00\x00\x00" + be32(0) + b"login", "GNOME keyring, version 0.0")
+
+add("borg-seg", b"BORG_SEG" + le32(0x5a3f1c2d) + le32(41) + b"\x00" + bytes(32), "Borg backup segment")
+add("borg-idx", b"BORG_IDX" + le32(1031) + le32(1031) + le32(32) + b"\x28" + b"\x2c", "Borg backup index")
+add("amanda", (b"AMANDA: FILE 20230101101112 host /home lev 0 comp .gz program /bin/tar\n").ljust(512, b"\0"),
+    "AMANDA backup header text")
+add("amanda-tapestart", (b"AMANDA: TAPESTART DATE 20230101 TAPE DailySet1-01\n").ljust(512, b"\0"), "AMANDA backup header text")
+add("amanda-split", (b"AMANDA: SPLIT_FILE 20230101 host /srv part 1/5\n").ljust(512, b"\0"), "AMANDA backup header text")
+add("bzr-format", b"Bazaar-NG meta directory, format 1\n", "Bazaar control file text")
+add("bzr-pack", b"Bazaar pack format 1 (introduced in 0.18)\nB77\n", "Bazaar repository pack")
+add("git-lfs", b"version https://git-lfs.github.com/spec/v1\noid sha256:4d7a214614ab2935c943f9e0ff69d22eadbb8f32b1258daaa5e2ca24d17e2393\nsize 12345\n",
+    "Git LFS pointer text")
+
+add("vim-undo", b"Vim\x9fUnDo\xe5\x00\x03" + bytes(32), "Vim undo file, version 3")
+add("viminfo", b"# This viminfo file was generated by Vim 9.0.\n# You may edit it if you're careful!\n", "Vim viminfo text")
+add("typescript", b"Script started on 2023-01-01 10:11:12+00:00 [TERM=\"xterm\" TTY=\"/dev/pts/0\"]\n", "script(1) typescript text")
+add("chromium-index", le32(0xC103CAC3) + le32(0x20001) + le32(120) + le32(0x1a2b) + bytes(16), "Chromium disk cache index, version 0x20001")
+add("chromium-block", le32(0xC104CAC3) + le32(0x20000) + le16(0) + le16(1) + le32(36), "Chromium disk cache block file, version 0x20000")
+add("chromium-pak", b"\x05\x00\x00\x00\x01\x00\x00\x00" + le16(812) + le16(3) + le16(100) + le32(0x1a00), "Chromium resource pack, version 5, 812 resources")
+add("ie-index-dat", b"Client UrlCache MMF Ver 5.2\x00" + le32(0x8000) + le32(0x5000) + bytes(16), "Internet Explorer cache index, version 5.2")
+add("gvfs-metadata", b"\xda\x1ameta\x01\x00" + be32(0x5f3a2b1c) + be32(0x20) + be32(0x40), "GVfs metadata, version 1.0")
+
+add("hp48", b"HPHP48-R" + b"\x92\x2b\x02\x00", "HP 48 calculator object")
+add("hp49", b"HPHP49-C" + b"\x2c\x2a\x00", "HP 49/50 calculator object")
+add("ti83p", b"**TI83F*\x1a\x0a\x00" + b"Created by TI Connect".ljust(42, b"\0") + le16(0x1d), 'TI-83 Plus/84 Plus calculator file "Created by TI Connect"')
+for model in (b"TI83**", b"TI82**", b"TI85**", b"TI86**", b"TI89**", b"TI92P*", b"TI73**"):
+    name = model.rstrip(b"*").decode()
+    desc = {"TI83": "TI-83", "TI82": "TI-82", "TI85": "TI-85", "TI86": "TI-86", "TI89": "TI-89", "TI92P": "TI-92 Plus",
+            "TI73": "TI-73"}[name] + " calculator file"
+    add("ti-" + name.lower(), b"**" + model + b"\x1a\x0a\x00" + b"Program".ljust(42, b"\0") + le16(0x20), desc)
+
+add("hl7", b"MSH|^~\\&|EPIC|HOSP|LAB|HOSP|202301011012||ORU^R01|123|P|2.5\r", "HL7 version 2 message text")
+add("x12", b"ISA*00*          *00*          *ZZ*SENDER         *ZZ*RECEIVER       *230101*1012*U*00401*000000001*0*P*>~",
+    "ANSI X12 EDI interchange text")
+add("edifact-una", b"UNA:+.? 'UNB+UNOC:3+SENDER+RECEIVER+230101:1012+1'", "UN/EDIFACT interchange text")
+add("edifact-unb", b"UNB+UNOA:2+5412345678908:14+8798765432106:14+230101:1012+12345555'", "UN/EDIFACT interchange text")
+add("swift", b"{1:F01BANKBEBBAXXX0000000000}{2:I103BANKDEFFXXXXN}{4:\r\n:20:REF123\r\n", "SWIFT FIN message text")
+add("ofx", b"OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\n", "Open Financial Exchange (OFX) text")
+add("qif", b"!Type:Bank\nD01/01/2023\nT-12.50\nPGrocery\n^\n", "Quicken interchange (QIF) text")
+add("cabrillo", b"START-OF-LOG: 3.0\nCONTEST: CQ-WW-SSB\nCALLSIGN: W1AW\n", "Cabrillo contest log text, version 3.0")
+add("across-lite", at(64, (0, le16(0x5a3c)), (2, b"ACROSS&DOWN\0"), (0x18, b"1.3\0"), (0x2c, bytes([15, 15])), (0x2e, le16(78))),
+    "Across Lite crossword (PUZ), 15 x 15")
