@@ -842,7 +842,7 @@ add("drawio", b"<mxfile host=\"app.diagrams.net\" modified=\"2023-01-01T10:11:12
 add("drawio-model", b"<mxGraphModel dx=\"1000\" dy=\"600\" grid=\"1\">\n  <root>\n", "draw.io diagram text")
 add("reaper", b"<REAPER_PROJECT 0.1 \"6.75/linux-x86_64\" 1677654321\n  RIPPLE 0\n", "REAPER project text")
 add("xer", b"ERMHDR\t19.12\t2023-01-01\tProject\tADMIN\tadmin\tdbxDatabaseNoName\tProject Management\tUSD\n",
-    "Primavera P6 project export (XER) text, version 19.1")
+    "Primavera P6 project export (XER) text")
 add("zim-wiki", b"Content-Type: text/x-zim-wiki\nWiki-Format: zim 0.6\nCreation-Date: 2023-01-01\n", "Zim wiki page text")
 add("kwallet", b"KWALLET\n\r\x00\r\n\x00\x01\x03\x00" + bytes(20), "KDE wallet, version 0.1")
 add("gnome-keyring", b"GnomeKeyring\n\r\x00\n\x00\x00\x00\x00" + be32(0) + b"login", "GNOME keyring, version 0.0")
