@@ -287,7 +287,8 @@ SAMPLES = [
            "Sun/NeXT audio data: 16-bit linear PCM, stereo, 44100 Hz"),
     Sample("av-au-mulaw", b".snd" + be32(32) + be32(0xffffffff) + be32(1) + be32(8000) + be32(1) + b"\0" * 8,
            "Sun/NeXT audio data: 8-bit ISDN mu-law, mono, 8000 Hz"),
-    Sample("av-dec-sd", b".sd\0" + le32(24) + le32(100) + le32(1), "DEC SRC audio data, little-endian"),
+    Sample("av-dec-sd", b".sd\0" + le32(24) + le32(100) + le32(1) + le32(8000) + le32(1),
+           "DEC SRC audio data, little-endian: 8-bit ISDN mu-law, mono, 8000 Hz"),
     Sample("av-caf",
            b"caff\0\x01\0\0desc" + be32(0) + be32(32) + b"\x40\xe5\x88\x80\0\0\0\0" + b"lpcm" + be32(12)
            + be32(4) + be32(1) + be32(2) + be32(16),
@@ -460,4 +461,547 @@ SAMPLES += [
     Sample("av-xmf1", b"XMF_1.00\0\0\0\x01", "Extensible Music Format (XMF), version 1.00"),
     Sample("av-tta-encrypted", b"TTA1" + le16(2) + le16(1) + le16(16) + le32(48000) + le32(1000) + le32(0),
            "True Audio (TTA) lossless audio, encrypted, mono, 16 bit, 48000 Hz"),
+]
+
+
+def be_riff(form, *chunks):
+    body = form + b"".join(chunks)
+    return b"RIFX" + be32(len(body)) + body
+
+
+def mac_binary(name, kind, creator, data_len):
+    """A MacBinary header: the name as a Pascal string, the Finder type and
+    creator at 65, the fork lengths at 83."""
+    return at(128, (1, bytes([len(name)]) + name), (65, kind + creator), (83, be32(data_len) + be32(0)))
+
+
+# The first 128 bytes of a FLIC file: size, type, frames, width, height,
+# depth, flags and speed, then the first frame chunk.
+def flic(kind, frames, width, height, flags, speed, first_chunk):
+    head = le32(40000) + le16(kind) + le16(frames) + le16(width) + le16(height) + le16(8) + le16(flags)
+    head += le32(speed) if kind == 0xaf12 else le16(speed)
+    return pad(head, 128) + le32(16) + le16(first_chunk) + le16(0) + bytes(8)
+
+
+SONY_VOICE = b"MS_VOICE" + b"\0\0\0\x50"
+
+SAMPLES += [
+    # disc navigation files
+    Sample("av-bd-index.bdmv", b"INDX0100" + be32(0x78) + be32(0x94) + bytes(24) + be32(0x22) + bytes(32),
+           "Blu-ray/AVCHD index (index.bdmv), version 0100"),
+    Sample("av-bd-mobj.bdmv", b"MOBJ0100" + be32(0) + bytes(28) + be32(0x26) + bytes(4) + be16(1),
+           "Blu-ray/AVCHD movie objects (MovieObject.bdmv), version 0100"),
+    Sample("av-bd-playlist.mpls", b"MPLS0200" + be32(0x3a) + be32(0x9e) + be32(0) + bytes(20) + be32(14),
+           "Blu-ray/AVCHD playlist (MPLS), version 0200"),
+    Sample("av-bd-clip.clpi", b"HDMV0100" + be32(0xdc) + be32(0xf4) + be32(0x2ac) + be32(0x3e0) + be32(0) + bytes(12),
+           "Blu-ray/AVCHD clip information (CLPI), version 0100"),
+    Sample("av-avchd-thumb.tid", b"TIDX0100" + be32(0x40) + be32(0x80) + bytes(16),
+           "AVCHD thumbnail index, version 0100"),
+    Sample("av-bd-bdjo.bdjo", b"BDJO0200" + be32(0x28) + bytes(24) + be32(0x10),
+           "Blu-ray BD-J object, version 0200"),
+    Sample("av-dvd-vts.ifo", b"DVDVIDEO-VTS" + be32(0x3d0f) + bytes(12) + be32(0x1b) + be16(0x0011) + bytes(30),
+           "DVD video title set information (IFO)"),
+    Sample("av-dvd-vmg.bup", b"DVDVIDEO-VMG" + be32(0x22b) + bytes(12) + be32(0x1c) + be16(0x0011) + be16(1),
+           "DVD video manager information (IFO)"),
+    Sample("av-dvd-ats.ifo", b"DVDAUDIO-ATS" + be32(0x1200) + bytes(12) + be32(0x2) + be16(0x0012),
+           "DVD audio title set information (IFO)"),
+    Sample("av-dvd-amg.ifo", b"DVDAUDIO-AMG" + be32(0x300) + bytes(12) + be32(0x2) + be16(0x0012),
+           "DVD audio manager information (IFO)"),
+    Sample("av-dvd-vr.ifo", b"DVD_RTR_VMG0" + be32(0x80) + bytes(20),
+           "DVD video recording manager information"),
+    Sample("av-vcd-info.vcd", b"VIDEO_CD\x02\x00" + pad(b"HOLIDAY", 16) + be16(1) + be16(1) + bytes(13),
+           "Video CD disc information (INFO.VCD), VCD 2.0"),
+    Sample("av-svcd-info.svd", b"SUPERVCD\x01\x00" + pad(b"HOLIDAY", 16) + be16(1) + be16(1) + bytes(13),
+           "Super Video CD disc information (INFO.SVD)"),
+    Sample("av-vcd-entries.vcd", b"ENTRYVCD\x02\x00" + be16(3) + b"\x02\x00\x04\x00\x03\x01\x12\x57\x04\x02\x43\x21",
+           "Video CD entry point table (ENTRIES), VCD 2.0, 3 entries"),
+    # subtitles and captions
+    Sample("av-ebu.stl", b"850STL25.01" + b"1" + b"00" + b"09" + pad(b"Evening News", 32, b" ") + pad(b"Part 1", 32, b" "),
+           'EBU STL subtitles, 25 fps, "Evening News                    "'),
+    Sample("av-ebu30.stl", b"437STL30.01" + b"0" + b"00" + b"09" + b" " * 64,
+           "EBU STL subtitles, 30 fps"),
+    Sample("av-captions.scc", b"Scenarist_SCC V1.0\r\n\r\n00:00:01:15\t9420 9420 94ae 94ae 9452 9452\r\n",
+           "Scenarist closed captions (SCC)"),
+    Sample("av-captions.mcc", b"File Format=MacCaption_MCC V1.0\r\n\r\n///////\r\n// Computer Generated\r\n",
+           "MacCaption closed captions (MCC), version 1.0"),
+    Sample("av-captions2.mcc", b"File Format=MacCaption_MCC V2.0\r\n\r\nUUID=7f3b\r\n",
+           "MacCaption closed captions (MCC), version 2.0"),
+    Sample("av-captions.cca", b"MacCaption_CCA V1.0\r\nVideo Standard=NTSC\r\n",
+           "MacCaption closed caption project (CCA)"),
+    Sample("av-vobsub.idx", b"# VobSub index file, v7 (do not modify this line!)\n#\nsize: 720x576\n",
+           "VobSub subtitle index, version 7"),
+    # music notation
+    Sample("av-scorch.sco", b"\x0fCCSCORCH\x00" + be16(0) + be16(0x0e) + bytes(8), "Sibelius Scorch score"),
+    Sample("av-finale1.mus", b"Finale\xaa 1.5\x00\x00" + bytes(20), "Finale notation file, version 1"),
+    Sample("av-finale2.mus", b"Finale(TM) 2.0\x00\x00" + bytes(20), "Finale notation file, version 2"),
+    Sample("av-finale3.mus", b"ENIGMA BINARY FILE\x00\x00" + be32(0x10003) + bytes(20),
+           "Finale notation file (Enigma binary)"),
+    Sample("av-finale.etf", b"ENIGMA TRANSPORTABLE FILE\r\n^fontname(1) Times\r\n",
+           "Finale Enigma transportable file (ETF)"),
+    Sample("av-finale.fpa", b"FINALE PERFORMANCE ASSESSMENT\x00" + bytes(16), "Finale performance assessment"),
+    Sample("av-gp1.gtp", b"\x19FICHIER GUITARE PRO v1.04" + b"\x05Intro" + bytes(20), "Guitar Pro tablature, version 1.04"),
+    # editors, recorders and samplers
+    Sample("av-protools.ptf", b"\x030010111100101011\x00\x01" + bytes(12), "Pro Tools session, PTF format"),
+    Sample("av-protools.ptx", b"\x030010111100101011\x00\x02\x00\x5a\x01\x00\x04" + bytes(12),
+           "Pro Tools session, PTX format"),
+    Sample("av-cooledit.ses", b"COOLNESS" + le32(0x88) + b"hdr " + le32(0x4c) + le32(44100) + bytes(16),
+           "Cool Edit Pro session (SES)"),
+    Sample("av-soundforge.sfk", b"SFPK" + le32(1) + le32(0x20) + le32(2) + le32(44100) + bytes(12),
+           "Sony Sound Forge peak data (SFK)"),
+    Sample("av-sony-trc.dvf", pad(SONY_VOICE + b"\x01\x02\0\0SONY CORPORATION", 60) + b"\x00\x35\x00\x01" + bytes(16),
+           "Sony IC recorder audio (MSV/DVF), TRC"),
+    Sample("av-sony-adpcm.msv", pad(SONY_VOICE + b"\x01\x00\0\0SONY CORPORATION", 60) + b"\x00\x09\x00\x01" + bytes(16),
+           "Sony IC recorder audio (MSV/DVF), ADPCM"),
+    Sample("av-sony-lpec.msv", pad(SONY_VOICE + b"\x01\x03\0\0SONY CORPORATION", 60) + b"\x00\x2a\x01" + bytes(16),
+           "Sony IC recorder audio (MSV/DVF), LPEC"),
+    Sample("av-olympus.dss", b"\x02dss" + b"\x01\x00\x00\x00" + b"\x00" * 4 + pad(b"ABCD", 16) + bytes(16),
+           "Digital Speech Standard (DSS) dictation audio"),
+    Sample("av-olympus.ds2", b"\x03ds2" + b"\x02\x00\x00\x00" + bytes(28), "DSS Pro (DS2) dictation audio"),
+    Sample("av-zyxel.zvd", b"ZyXEL\x02" + bytes(4) + le16(1) + bytes(4), "ZyXEL voice modem audio"),
+    Sample("av-covox.v8", b"\xff\x55\xff\xaa\xff\x55\xff\xaa" + b"\x00\x01" + bytes(6), "Covox ADPCM audio"),
+    Sample("av-samplevision.smp",
+           pad(b"SOUND SAMPLE DATA 2.1 Converted using Sox.", 81, b" ")[:80] + b" " + pad(b"\0Processed by SoX", 31, b" ")
+           + le32(11025) + b"\x04\x01\x19\x0b",
+           "SampleVision audio sample, version 2.1"),
+    Sample("av-tx16w.txw", b"LM8953" + bytes(10) + b"\0\0\x7f\x7f\x7f\x7f\xc9\x01\xdc\x40\x06\x40\x00\x52\0\0",
+           "Yamaha TX16W sampler wave, one-shot, 33 kHz"),
+    Sample("av-soundtool.sndt", b"SOUND\x1a\0\0" + le32(11025) + le32(0) + le32(11025) + le16(22050) + le16(10)
+           + le16(4) + pad(b"Processed by SoX", 30),
+           "SoundTool audio sample, 22050 Hz"),
+    Sample("av-hcom.hcom", mac_binary(b"A", b"FSSD", b"\0\0\0\0", 6656) + b"HCOM" + be32(0x2b11) + be32(0xc5cd9a49) + be32(1),
+           "Macintosh sound file (MacBinary), HCOM compressed"),
+    Sample("av-psion.prc", bytes.fromhex("370000106d0000107e000010cfac085514000000045200001034000000890000")
+           + bytes.fromhex("10250000007e0000102a7265636f72642e617070a00f0000"),
+           "Psion Record audio"),
+    Sample("av-native.sox", b".SoX" + le32(28) + le32(11025) + le32(0) + bytes.fromhex("000000008088d540") + le32(1) + le32(0),
+           "SoX native audio, little-endian, mono"),
+    Sample("av-native-be.sox", b"XoS." + be32(28) + be32(0) + be32(11025), "SoX native audio, big-endian"),
+    # trackers
+    Sample("av-arctracker.musx", b"MUSX" + le32(0x2000) + b"TINF" + le32(4) + b"\x01\x02\x93\x19" + b"MVOX" + le32(4) + le32(4),
+           "Archimedes Tracker module sound data"),
+    Sample("av-aon4.aon", b"AON4artofnoise by Bastian Spiegel (twice/tss)\x00" + b"NAME" + be32(8) + b"Tune\0\0\0\0",
+           "Art Of Noise module sound data, 4 channels"),
+    Sample("av-aon8.aon", b"AON8artofnoise by Bastian Spiegel (twice/tss)\x00" + b"NAME" + be32(8) + b"Tune\0\0\0\0",
+           "Art Of Noise module sound data, 8 channels"),
+    Sample("av-asylum.amf", b"ASYLUM Music Format V1.0\0" + bytes(7) + b"\x06\x7d\x40\x20\x00" + bytes(16),
+           "Asylum Music Format module sound data"),
+    Sample("av-jamcracker.jam", b"BeEp" + be16(6) + pad(b"bass", 31) + b"\x01" + be32(0x1000) + bytes(4),
+           "Jamcracker module sound data"),
+    Sample("av-sadt.sa2", b"SAdT\x09" + bytes(16), "Surprise! AdLib Tracker 2 module, version 9"),
+    Sample("av-dsmi.amf", b"AMF\x0e" + pad(b"Song", 32) + b"\x1f\x40\x10" + bytes(8),
+           "DSMI Advanced Module Format (AMF), version 1.4"),
+    # video
+    Sample("av-anim.fli", flic(0xaf11, 40, 320, 200, 0, 5, 0xf1fa), "Autodesk Animator FLI animation, 40 frames, 320 x 200"),
+    Sample("av-anim.flc", flic(0xaf12, 90, 640, 480, 3, 70, 0xf1fa),
+           "Autodesk Animator Pro FLC animation, 90 frames, 640 x 480, 8-bit"),
+    Sample("av-dpaint.anm", b"LPF " + le16(256) + le16(1) + le32(10) + le16(256) + le16(1280) + b"ANIM" + le16(320)
+           + le16(200) + bytes([0, 0, 1, 1, 0, 1, 0, 0]) + bytes(32) + le32(10) + le16(15),
+           "Deluxe Paint animation (LPF), 320 x 200"),
+    Sample("av-siff-video.vb", b"SIFF" + be32(0x4000) + b"VBV1" + b"VBHD" + be32(32) + be16(1) + le16(256) + le16(192),
+           "Beam Software SIFF video"),
+    Sample("av-siff-sound.son", b"SIFF" + be32(0x4000) + b"SOUN" + b"SHDR" + be32(8) + le32(0) + le16(22050) + le16(16),
+           "Beam Software SIFF audio"),
+    Sample("av-ea.asf", b"SCHl" + le32(0x28) + b"PT\0\0" + b"\x06\x01\x65\x80\x82\x04\x00\x00" + bytes(8),
+           "Electronic Arts audio (SCHl), with patch header"),
+    Sample("av-sgi3.mv", b"MOVI\0\0\0\x03" + be32(0x40) + be32(0x200) + bytes(16), "SGI movie, version 3"),
+    Sample("av-sgi2.mv", b"MOVI\x02" + b"\0\0\0" + b"audio" + bytes(11), "SGI movie, version 2"),
+    Sample("av-vivo.viv", b"\x10\x45\x00\r\nVersion:Vivo/1.00\r\nTitle:Clip\r\n", "Vivo video, version 1.00"),
+    Sample("av-phantom.cine", b"CI" + le16(44) + le16(0) + le16(1) + le32(0) + le32(100) + le32(0) + le32(100)
+           + le32(44) + le32(84) + le32(1400) + bytes(8),
+           "Phantom CINE video, uncompressed, version 1"),
+    Sample("av-cri.aix", b"AIXF" + be32(0x17f8) + b"\x01\x00\x00\x14\x00\x00\x08\x00" + be32(0x800) + be32(0x7d3a) + bytes(16),
+           "CRI AIX audio"),
+    # playlists and links
+    Sample("av-iriver.pla", be32(3) + pad(b"iriver UMS PLA", 508) + be16(0x0c) + "\\Music\\a.mp3".encode("utf-16-be"),
+           "iRiver playlist, 3 entries"),
+    Sample("av-link.qtl", b"RTSPtext\rrtsp://media.example.com/movie.mov\r", "QuickTime media link"),
+    Sample("av-list.m4u", b"#EXTM4U\n#EXTINF:120,Clip\nhttp://example.com/clip.mp4\n", "M4U video playlist text"),
+    Sample("av-station.nsc", b"[Address]\r\nName=Radio\r\n[Formats]\r\n", "Windows Media station file (NSC)"),
+    Sample("av-emusic.emp", b"nF7YLao2GmJv1e0a2kA+Qm3lxT", "eMusic download package"),
+    Sample("av-audible.aa", be32(0x4f3c00) + be32(0x57907536) + be32(1) + be32(0) + bytes(16), "Audible audiobook (AA)"),
+    Sample("av-album.cue", b'FILE "album.wav" WAVE\r\n  TRACK 01 AUDIO\r\n    INDEX 01 00:00:00\r\n', "CUE sheet text"),
+    Sample("av-performer.cue", b'PERFORMER "Band"\r\nTITLE "Album"\r\nFILE "album.flac" WAVE\r\n', "CUE sheet text"),
+    Sample("av-speex-header", b"Speex   " + pad(b"speex-1.2", 20) + le32(1) + le32(80) + le32(16000) + le32(1) + le32(4)
+           + le32(1) + le32(-1) + le32(320) + le32(0) + le32(1) + le32(0) + le32(0),
+           "Speex audio header speex-1.2, 16000 Hz"),
+    # RIFF kinds
+    Sample("av-track03.cda", b"RIFF" + le32(36) + b"CDDA" + b"fmt " + le32(24) + le16(1) + le16(3) + le32(0x5a1c3e02)
+           + le32(18042) + le32(20730) + bytes.fromhex("2f0004001c0011"),
+           "RIFF (little-endian) data, CD audio track (CDA), track 3"),
+    Sample("av-directmusic.sgt", riff(b"DMSG", chunk(b"segh", le32(0) + le32(0) + bytes(16)), chunk(b"guid", bytes(16))),
+           "RIFF (little-endian) data, DirectMusic segment"),
+    Sample("av-directmusic.sty", riff(b"DMST", chunk(b"guid", bytes(16)), chunk(b"styh", le16(4) + le16(1) + bytes(4))),
+           "RIFF (little-endian) data, DirectMusic style"),
+    Sample("av-dsik.dsm", riff(b"DSMF", chunk(b"SONG", pad(b"Tune", 28) + le16(1) + bytes(10))),
+           "RIFF (little-endian) data, DSIK module (DSM)"),
+    Sample("av-niff.nif", be_riff(b"NIFF", b"LIST" + be32(20) + b"setp" + b"nsch" + be32(4) + be16(0x0100) + be16(0)),
+           "RIFF (big-endian) data, NIFF music notation"),
+    Sample("av-director.dir", be_riff(b"MV93", b"imap" + be32(0x18) + be32(1) + be32(0x2c) + be32(0x4c0) + bytes(12)),
+           "Macromedia Director movie (big-endian)"),
+    Sample("av-director-le.dxr", b"XFIR" + le32(0x3000) + b"39VMpami" + le32(0x18) + le32(1) + le32(0x2c) + bytes(12),
+           "Macromedia Director movie (little-endian)"),
+    Sample("av-shockwave.dcr", be_riff(b"FGDM", b"Fver" + be32(4) + be32(0x4c7)), "Macromedia Shockwave movie (big-endian)"),
+    # Sun and DEC audio
+    Sample("av-audacity.au", b"dns." + le32(0x1a4) + le32(1024) + le32(6) + le32(44100) + le32(1) + b"AudacityBlockFile112"
+           + bytes(12), "Audacity block file (Sun/NeXT audio)"),
+    Sample("av-au-g721.au", b".snd" + be32(24) + be32(4000) + be32(23) + be32(8000) + be32(1),
+           "Sun/NeXT audio data: compressed (4-bit G.721 ADPCM), mono, 8000 Hz"),
+    Sample("av-dec-be.sd", b"\0ds." + be32(24) + be32(1000) + be32(1) + be32(8000) + be32(1),
+           "DEC SRC audio data, big-endian: 8-bit ISDN mu-law, mono, 8000 Hz"),
+    Sample("av-dec-be-adpcm.sd", b"\0ds." + be32(24) + be32(1000) + be32(23) + be32(8000) + be32(1),
+           "DEC SRC audio data, big-endian: compressed (4-bit G.721 ADPCM), mono, 8000 Hz"),
+]
+
+# Sibelius scores of each file format number (at 10, or at 12 in the oldest).
+SAMPLES += [
+    Sample("av-sibelius-%s.sib" % name, b"\x0fSIBELIUS\x00" + fields + bytes(12), "Sibelius score, file format %d" % number)
+    for name, fields, number in [
+        ("12", be16(0) + be16(0x0e), 14), ("2", be16(0x08), 8), ("3", be16(0x0a), 10), ("4", be16(0x1b), 27),
+        ("5", be16(0x2d), 45), ("6", be16(0x36), 54), ("7", be16(0x39), 57), ("75", be16(0x3d), 61),
+        ("81", be16(0x3e), 62), ("86", be16(0x3f) + be16(0x05), 63), ("2020", be16(0x3f) + be16(0x0b), 63),
+        ("2020-3", be16(0x40), 64), ("2022-7", be16(0x41), 65), ("2022-12", be16(0x42), 66),
+        ("2023", be16(0x43), 67), ("2024", be16(0x44), 68)]
+]
+
+SAMPLES += [
+    Sample("av-directmusic.bnd", riff(b"DMBD", chunk(b"guid", bytes(16)), chunk(b"vers", le32(0x10000) + le32(0))),
+           "RIFF (little-endian) data, DirectMusic band"),
+    Sample("av-directmusic.dmc", riff(b"DMCN", chunk(b"guid", bytes(16)), chunk(b"conh", bytes(8))),
+           "RIFF (little-endian) data, DirectMusic container"),
+    Sample("av-shockwave-le.dcr", b"XFIR" + le32(0x3000) + b"MDGF" + b"revF" + le32(4) + le32(0x4c7),
+           "Macromedia Shockwave movie (little-endian)"),
+    Sample("av-ebu24.stl", b"850STL24.01" + b"0" + b"00" + b"0F" + b" " * 64, "EBU STL subtitles, 24 fps"),
+    Sample("av-finale-lower.etf", b"ENIGMA transportable file\r\n^fontname(1) Times\r\n",
+           "Finale Enigma transportable file (ETF)"),
+    Sample("av-sgi1.mv", b"MOVI\x01" + b"\0\0\0" + bytes(16), "SGI movie, version 1"),
+    Sample("av-link-lower.qtl", b"rtsptext\rrtsp://media.example.com/movie.mov\r", "QuickTime media link"),
+    Sample("av-link-smil.qtl", b"SMILtext\r<smil><body></body></smil>\r", "QuickTime media link"),
+    Sample("av-genre.cue", b'REM GENRE Jazz\r\nREM DATE 1959\r\nFILE "album.wav" WAVE\r\n', "CUE sheet text"),
+] + [
+    Sample("av-dsmi-1%d.amf" % minor, b"AMF" + bytes([10 + minor]) + pad(b"Song", 32) + b"\x1f\x40\x10" + bytes(8),
+           "DSMI Advanced Module Format (AMF), version 1.%d" % minor)
+    for minor in range(4)
+]
+
+# Headers written by ffmpeg's muxers (the first bytes of each file).
+FFMPEG = {name: bytes.fromhex(data) for name, data in [
+    ("adx", "80000020031204010000562200002b4001f403000000000000000000000028632943524900490732423332322211010f"),
+    ("alp", "414c502008000000414450434d00000107777777211010889aabbcbcbcbcabbb"),
+    ("apm", "002001002256000044ac0000000404005000000076733132ec15000088150000ffffffff000000000000000000000000"),
+    ("argo_asf", "4153460002000100010000001800000061000000000000005901000020000000000000002256ffff"),
+    ("ast", "5354524d000056e200010010000100000000562200002b110000000000002b1100001000000000007f00000000000000"),
+    ("codec2", "c0dec200080000c02d631b5cec2378c0"),
+    ("wsaud", "2256b815000020560000026300040010afde0000707777770200808099aacabb"),
+    ("gxf", "0000000001bc0000011800000000e1e2e0ff003740174558543a2f5044522f64"),
+    ("film", "46494c4d000000e0312e30390000000046445343000000206376696400000090000000b0180000000000000000000000"),
+    ("smjpeg", "000a534d4a50454700000000000001905f54585400000017656e636f64657220"),
+    ("dnxhd", "00000280010180a00000000000000000000000000000000004380780000438000038880000000000000004e580000000"),
+    ("prores", "00002e4a6963706600940000666d706700b00090820002020220000304040505"),
+    ("prores-mov", "000000146674797071742020000002007174202000000008776964650001d01e6d64617400002e4a6963706600940000"),
+]}
+
+SAMPLES += [
+    Sample("av-ffmpeg.adx", FFMPEG["adx"], "CRI ADX audio, mono, 22050 Hz"),
+    Sample("av-ffmpeg.alp", FFMPEG["alp"], "High Voltage ALP audio, ADPCM"),
+    Sample("av-ffmpeg.apm", FFMPEG["apm"], "Ubisoft APM audio, mono, 22050 Hz"),
+    Sample("av-ffmpeg-argo.asf", FFMPEG["argo_asf"], "Argonaut ASF audio, version 2.1"),
+    Sample("av-ffmpeg.ast", FFMPEG["ast"], "Nintendo AST audio, PCM, mono"),
+    Sample("av-ffmpeg.c2", FFMPEG["codec2"], "Codec 2 speech audio, version 0.8, 3200 bps"),
+    Sample("av-ffmpeg.aud", FFMPEG["wsaud"], "Westwood Studios AUD audio, 22050 Hz, IMA ADPCM"),
+    Sample("av-ffmpeg.gxf", FFMPEG["gxf"], "General eXchange Format (GXF) video"),
+    Sample("av-ffmpeg.cpk", FFMPEG["film"], "Sega FILM video, version 1.09"),
+    Sample("av-ffmpeg.mjpg", FFMPEG["smjpeg"], "SMJPEG video, version 0"),
+    Sample("av-ffmpeg.dnxhd", FFMPEG["dnxhd"], "Avid DNxHD video frame, 1920 x 1080"),
+    Sample("av-ffmpeg.prores", FFMPEG["prores"], "Apple ProRes video frame, encoder fmpg"),
+    Sample("av-ffmpeg-prores.mov", FFMPEG["prores-mov"], "ISO Media, Apple QuickTime movie, ProRes video"),
+    Sample("av-prores-free.mov", be32(8) + b"free" + be32(0x2e52) + b"mdat" + FFMPEG["prores"][:24],
+           "Apple QuickTime movie, ProRes video"),
+    Sample("av-prores-wide.mov", be32(8) + b"wide" + be32(0x2e52) + b"mdat" + FFMPEG["prores"][:24],
+           "Apple QuickTime movie, ProRes video"),
+    Sample("av-ffmpeg.ffmeta", b";FFMETADATA1\nencoder=Lavf59.27.100\n", "FFmpeg metadata text"),
+    # professional and game video
+    Sample("av-leitch.lxf", b"LEITCH\0\0" + le32(0) + le32(72) + bytes(16), "Leitch LXF video"),
+    Sample("av-acorn.rpl", b"ARMovie\nClip\n(c) 1995\nAuthor\n3 Moving Lines\n", "Acorn Replay movie (ARMovie)"),
+    Sample("av-smush.san", b"ANIM" + be32(0x4000) + b"AHDR" + be32(0x306) + le16(2) + le16(120) + bytes(16),
+           "LucasArts SMUSH animation (SAN)"),
+    Sample("av-imuse.imx", b"iMUS" + be32(0x2000) + b"MAP " + be32(0x60) + b"FRMT" + be32(20),
+           "LucasArts iMUSE audio"),
+    Sample("av-scummvm.dxa", b"DEXA" + b"\x01" + be16(300) + be32(66) + be16(320) + be16(200), "DXA video"),
+    Sample("av-ea.vp6", b"MVhd" + le32(32) + b"vp60" + le16(640) + le16(480) + le32(300) + le32(0x4000) + le32(1) + le32(15),
+           "Electronic Arts video (MVhd), VP6"),
+    Sample("av-cryo.apc", b"CRYO_APC1.20" + le32(22050 * 4) + le32(22050) + le32(0) + le32(0) + le32(1),
+           "Cryo APC audio, version 1.20"),
+    Sample("av-funcom.iss", b"IMA_ADPCM_Sound 1 22050 1 16 \0" + bytes(8), "Funcom ISS audio"),
+    Sample("av-interplay.acm", b"\x97\x28\x03\x01" + le32(44100) + le16(2) + le16(22050) + le16(0x2a), 
+           "Interplay ACM audio, 2 channels, 22050 Hz"),
+    Sample("av-sierra.sol", le16(0x0c0d) + b"SOL\0" + le16(22050) + b"\x10" + le32(0x8000), "Sierra SOL audio, 22050 Hz"),
+    Sample("av-maxis.xa", b"XAI\0" + le32(0x10000) + le16(1) + le16(1) + le32(22050) + le32(44100) + le16(2) + le16(16),
+           "Maxis XA audio"),
+    Sample("av-maxis-j.xa", b"XAJ\0" + le32(0x10000) + le16(1) + le16(2) + le32(44100), "Maxis XA audio"),
+    Sample("av-adx-stereo.adx", b"\x80\x00\x00\x1c\x03\x12\x04\x02" + be32(44100) + be32(441000) + b"\x01\xf4\x03\x00"
+           + bytes(10) + b"(c)CRI", "CRI ADX audio, stereo, 44100 Hz"),
+    Sample("av-adx-exp-mono.adx", b"\x80\x00\x00\x1c\x04\x12\x04\x01" + be32(32000) + be32(32000) + b"\x01\xf4\x04\x00"
+           + bytes(10) + b"(c)CRI", "CRI ADX audio, mono, exponential scale, 32000 Hz"),
+    Sample("av-adx-exp-stereo.adx", b"\x80\x00\x00\x1c\x04\x12\x04\x02" + be32(48000) + be32(48000) + b"\x01\xf4\x04\x00"
+           + bytes(10) + b"(c)CRI", "CRI ADX audio, stereo, exponential scale, 48000 Hz"),
+    Sample("av-cri.usm", b"CRID" + be32(0x400) + b"\x00\x18\x00\x00" + bytes(12) + b"@UTF" + be32(0x3e0),
+           "CRI USM video"),
+    Sample("av-cri.awb", b"AFS2\x01\x04\x02\x00" + le32(3) + le32(0x20), "CRI AFS2 wave bank"),
+    Sample("av-psp.pmf", b"PSMF0015" + be32(0x800) + be32(0x1b000) + bytes(16), "Sony PSP movie (PSMF), version 0015"),
+    Sample("av-ps2.ads", b"SShd\x18\0\0\0" + le32(0x10) + le32(48000) + le32(2) + le32(0x400) + le32(0) + le32(0) + b"SSbd",
+           "Sony PS2 ADS audio, 48000 Hz, 2 channels"),
+    Sample("av-squareenix.scd", b"SEDBSSCF" + le32(3) + le32(0) + le16(0x30) + bytes(14), "Square Enix SCD audio"),
+    Sample("av-namco.nus3bank", b"NUS3" + le32(0x10000) + b"BANKTOC " + le32(0x3c) + le32(7), "Namco NUS3 sound bank"),
+    Sample("av-wwise.bnk", b"BKHD" + le32(0x18) + le32(0x71) + le32(0x4b1c0b2c) + bytes(16), "Wwise sound bank, version 113"),
+    Sample("av-xact.xwb", b"WBND" + le32(46) + le32(44) + bytes(20), "XACT wave bank, version 46"),
+    Sample("av-xact360.xwb", b"DNBW" + be32(46) + be32(44) + bytes(20), "XACT wave bank, big-endian"),
+    Sample("av-xact.xsb", b"SDBK" + le16(46) + le16(43) + bytes(20), "XACT sound bank"),
+    Sample("av-xact360.xsb", b"KBDS" + be16(46) + be16(43) + bytes(20), "XACT sound bank, big-endian"),
+    Sample("av-xact.xgs", b"XGSF" + le16(46) + le16(42) + bytes(20), "XACT global settings"),
+    Sample("av-xact360.xgs", b"FSGX" + be16(46) + be16(42) + bytes(20), "XACT global settings, big-endian"),
+    Sample("av-fmod.fev", b"FEV1" + le32(0x00400000) + bytes(20), "FMOD event data (FEV)"),
+    Sample("av-fmod.bank", riff(b"FEV ", chunk(b"FMT ", le32(0x84) + le32(0x2c))), "RIFF (little-endian) data, FMOD Studio bank"),
+    Sample("av-fsb3.fsb", b"FSB3" + le32(12) + le32(0x600) + le32(0x12000) + le32(0x30001) + le32(0), "FMOD sample bank (FSB3), 12 samples"),
+    Sample("av-fsb4.fsb", b"FSB4" + le32(3) + le32(0x150) + le32(0x9000) + le32(0x40000) + le32(0), "FMOD sample bank (FSB4), 3 samples"),
+    Sample("av-midistream.mds", riff(b"MIDS", chunk(b"fmt ", le32(96) + le32(0) + le32(0))), "RIFF (little-endian) data, MIDI stream"),
+    Sample("av-akai.akp", riff(b"APRG", chunk(b"prg ", b"\x01\x00\x00\x01\x00\x00")), "RIFF (little-endian) data, Akai sampler program"),
+]
+
+SAMPLES += [
+    # Nintendo sound formats: tag, byte order mark, version, file size, header size, sections
+    Sample("av-nds.sseq", b"SSEQ\xff\xfe\x00\x01" + le32(0x2000) + le16(16) + le16(1) + b"DATA", "Nintendo DS sound sequence (SSEQ)"),
+    Sample("av-nds.sbnk", b"SBNK\xff\xfe\x00\x01" + le32(0x800) + le16(16) + le16(1) + b"DATA", "Nintendo DS sound bank (SBNK)"),
+    Sample("av-nds.swar", b"SWAR\xff\xfe\x00\x01" + le32(0x9000) + le16(16) + le16(1) + b"DATA", "Nintendo DS wave archive (SWAR)"),
+    Sample("av-nds.swav", b"SWAV\xff\xfe\x00\x01" + le32(0x900) + le16(16) + le16(1) + b"DATA", "Nintendo DS wave (SWAV)"),
+    Sample("av-nds.strm", b"STRM\xff\xfe\x00\x01" + le32(0x9000) + le16(16) + le16(2) + b"HEAD", "Nintendo DS audio stream (STRM)"),
+    Sample("av-nds.ssar", b"SSAR\xff\xfe\x00\x01" + le32(0x900) + le16(16) + le16(1) + b"DATA", "Nintendo DS sequence archive (SSAR)"),
+    Sample("av-wii.brsar", b"RSAR\xfe\xff\x01\x04" + be32(0x80000) + be16(64) + be16(3) + b"SYMB", "Nintendo Wii sound archive (BRSAR)"),
+    Sample("av-wii.brseq", b"RSEQ\xfe\xff\x01\x00" + be32(0x800) + be16(32) + be16(2) + b"DATA", "Nintendo Wii sound sequence (BRSEQ)"),
+    Sample("av-wii.brbnk", b"RBNK\xfe\xff\x01\x01" + be32(0x800) + be16(32) + be16(2) + b"DATA", "Nintendo Wii sound bank (BRBNK)"),
+    Sample("av-wii.brwar", b"RWAR\xfe\xff\x01\x00" + be32(0x8000) + be16(32) + be16(2) + b"TABL", "Nintendo Wii wave archive (BRWAR)"),
+    Sample("av-wii.brwsd", b"RWSD\xfe\xff\x01\x03" + be32(0x800) + be16(32) + be16(2) + b"DATA", "Nintendo Wii sound data (BRWSD)"),
+    Sample("av-3ds.bcsar", b"CSAR\xff\xfe\x40\x00" + le32(0x02020000) + le32(0x80000) + le32(3), "Nintendo 3DS sound archive (BCSAR)"),
+    Sample("av-3ds.bcseq", b"CSEQ\xff\xfe\x40\x00" + le32(0x01010000) + le32(0x800) + le32(2), "Nintendo 3DS sound sequence (BCSEQ)"),
+    Sample("av-3ds.bcbnk", b"CBNK\xff\xfe\x20\x00" + le32(0x01000000) + le32(0x800) + le32(1), "Nintendo 3DS sound bank (BCBNK)"),
+    Sample("av-3ds.bcwar", b"CWAR\xff\xfe\x40\x00" + le32(0x01000000) + le32(0x8000) + le32(2), "Nintendo 3DS wave archive (BCWAR)"),
+    Sample("av-wiiu.bfsar", b"FSAR\xfe\xff\x00\x40" + be32(0x00020400) + be32(0x80000) + be32(3), "Nintendo Wii U sound archive (BFSAR)"),
+    Sample("av-switch.bfsar", b"FSAR\xff\xfe\x40\x00" + le32(0x00020400) + le32(0x80000) + le32(3), "Nintendo Switch sound archive (BFSAR)"),
+    # DOS sound cards and trackers
+    Sample("av-creative.cmf", b"CTMF\x01\x01" + le16(40) + le16(0x200) + le16(120) + le16(0x1e) + bytes(12),
+           "Creative Music File (CMF), version 1.1"),
+    Sample("av-creative10.cmf", b"CTMF\x00\x01" + le16(40) + le16(0x200) + le16(120) + le16(0x1e) + bytes(12),
+           "Creative Music File (CMF), version 1.0"),
+    Sample("av-piano.sbi", b"SBI\x1a" + pad(b"Piano", 32) + bytes.fromhex("0101 4f00 f1f2 5374 0000 08") + bytes(5),
+           'Sound Blaster instrument (SBI), "Piano"'),
+    Sample("av-bank.ibk", b"IBK\x1a" + bytes.fromhex("0101 4f00 f1f2 5374 0000 08") + bytes(32), "Sound Blaster instrument bank (IBK)"),
+    Sample("av-adlib.rol", le16(0) + le16(4) + pad(b"\\roll\\default", 40) + le16(4) + le16(12) + bytes(16),
+           "AdLib Visual Composer song (ROL)"),
+    Sample("av-adlib.bnk", b"\x01\x00ADLIB-" + le16(2) + le16(2) + le32(28) + le32(52) + bytes(8), "AdLib instrument bank (BNK)"),
+    Sample("av-reality.rad", b"RAD by REALiTY!!\x10\x06" + bytes(16), "Reality AdLib Tracker module (RAD), version 1.0"),
+    Sample("av-dosbox.dro", b"DBRAWOPL" + le16(2) + le16(0) + le32(1000) + le32(20000) + bytes(8), "DOSBox raw OPL capture (DRO)"),
+    Sample("av-adlibtracker.a2m", b"_A2module_" + le32(0x1234abcd) + b"\x0b\x01" + bytes(12), "AdLib Tracker II module (A2M)"),
+    Sample("av-adlibtracker.a2t", b"_A2tiny_module_" + le32(0x1234abcd) + b"\x0b\x01" + bytes(12), "AdLib Tracker II tiny module (A2T)"),
+    Sample("av-edlib.d00", b"JCH\x26\x02\x66" + b"\x00\x00\x01" + pad(b"Tune", 32) + bytes(8), "EdLib module (D00)"),
+    Sample("av-boomtracker.cff", b"<CUD-FM-File>\x1a\xde\xe0" + le16(0x4000) + b"\x01" + bytes(8), "BoomTracker module (CFF)"),
+    Sample("av-defy.dtm", b"DeFy DTM " + b"\x01" + pad(b"Tune", 20) + bytes(8), "DeFy AdLib Tracker module (DTM)"),
+    Sample("av-hmi.hmp", b"HMIMIDIP013195\0\0" + bytes(16) + le32(0x2000), "HMI MIDI song (HMP)"),
+    Sample("av-hmi.hmi", b"HMI-MIDISONG061595" + bytes(14), "HMI MIDI song (HMI)"),
+    Sample("av-digitrakker.mdl", b"DMDL\x11" + b"IN" + le32(0x40) + pad(b"Title", 32), "DigiTrakker module sound data (MDL)"),
+    Sample("av-madtracker.mt2", b"MT20" + le32(0) + le16(0x250) + pad(b"MadTracker 2.6", 32), "MadTracker 2 module sound data (MT2)"),
+    Sample("av-gdm.gdm", b"GDM\xfe" + pad(b"Song title", 32) + pad(b"Author", 32) + b"\r\n\x1aGMFS", 
+           'General DigiMusic module sound data (GDM), title: "Song title"'),
+    Sample("av-realtracker.rtm", b"RTMM Song" + bytes(33) + b"\x1a" + pad(b"Real Tracker", 20), "Real Tracker module sound data (RTM)"),
+    Sample("av-liquid.liq", b"Liquid Module: " + pad(b"Tune", 30) + b"\x1a", "Liquid Tracker module sound data (LIQ)"),
+    Sample("av-stmik.stx", at(96, (0, b"Song"), (20, b"!Scream!"), (60, b"SCRM")),
+           "Scream Tracker Music Interface Kit module (STX)"),
+    Sample("av-st3.s3i", at(96, (0, b"\x01SNARE.SMP"), (48, b"Snare drum"), (76, b"SCRS")),
+           'Scream Tracker 3 sample (S3I), "Snare drum"'),
+    # Amiga editors
+    Sample("av-fc13.fc", b"SMOD" + be32(0x100) + be32(0x200) + be32(0x80), "Future Composer 1.3 module sound data"),
+    Sample("av-fc14.fc", b"FC14" + be32(0x100) + be32(0x200) + be32(0x80), "Future Composer 1.4 module sound data"),
+    Sample("av-soundmon.bp3", pad(b"tune", 26) + b"BPSM" + b"\x0f" + be16(12), "SoundMon module sound data"),
+    Sample("av-tfmx.mdat", b"TFMX-SONG " + bytes(6) + pad(b"(c) 1990 by Chris", 40), "TFMX module sound data"),
+    Sample("av-player61.p61", b"P61A" + be16(0x300) + b"\x1f\x08" + bytes(8), "The Player 6.1 module sound data"),
+    Sample("av-mugician.dmu", b" MUGICIAN/SOFTEYES 1990 " + be16(1) + be16(4) + bytes(8), "Digital Mugician module sound data"),
+    Sample("av-mugician2.dmu", b" MUGICIAN2/SOFTEYES 1990" + be16(1) + be16(4) + bytes(8), "Digital Mugician 2 module sound data"),
+    Sample("av-sonic.sa", b"SOARV1.0STBL" + be32(1) + bytes(8), "Sonic Arranger module sound data"),
+    Sample("av-symphonie.symmod", b"SymM\0\0\0\x01" + be32(-1) + be32(8) + bytes(8), "Symphonie module sound data"),
+    Sample("av-hippel.hipc", b"COSO\0\0\0\x20" + be32(0x120) + be32(0x300), "Hippel-COSO module sound data"),
+    Sample("av-chiptracker.kris", at(1024, (0, b"tune"), (952, b"KRIS")), "ChipTracker module sound data"),
+    Sample("av-icetracker.mod", at(1536, (0, b"tune"), (1464, b"IT10")), "Ice Tracker module sound data"),
+    Sample("av-st26.mod", at(1536, (0, b"tune"), (1464, b"MTN\0")), "SoundTracker 2.6 module sound data"),
+    Sample("av-deltamusic2.dm2", at(3100, (3014, b".FNL")), "Delta Music 2 module sound data"),
+] + [
+    Sample("av-mod-%s" % tag.decode().lower(), mod(tag), desc)
+    for tag, desc in [
+        (b"CD81", "Octalyzer module sound data, 8 channels"), (b"OKTA", "Octalyzer module sound data, 8 channels"),
+        (b"FA04", "Digital Tracker module sound data, 4 channels"), (b"FA06", "Digital Tracker module sound data, 6 channels"),
+        (b"FA08", "Digital Tracker module sound data, 8 channels"), (b"TDZ1", "TakeTracker module sound data, 1 channel"),
+        (b"TDZ2", "TakeTracker module sound data, 2 channels"), (b"TDZ3", "TakeTracker module sound data, 3 channels"),
+        (b"10CH", "FastTracker module sound data, 10 channels"), (b"12CH", "FastTracker module sound data, 12 channels"),
+        (b"16CH", "FastTracker module sound data, 16 channels"), (b"32CH", "FastTracker module sound data, 32 channels"),
+        (b"16CN", "TakeTracker module sound data, 16 channels"), (b"32CN", "TakeTracker module sound data, 32 channels")]
+] + [
+    # chip music
+    Sample("av-atari.sndh", b"\x60\x00\x00\x0e\x60\x00\x00\x5c\x60\x00\x00\x66SNDHTITLTune\0", "Atari ST SNDH music"),
+    Sample("av-ym2.ym", b"YM2!" + bytes.fromhex("0e0040c0fe00") + bytes(10), "YM2 chiptune music"),
+    Sample("av-ym3.ym", b"YM3!" + bytes.fromhex("0e0040c0fe00") + bytes(10), "YM3 chiptune music"),
+    Sample("av-ym3b.ym", b"YM3b" + bytes.fromhex("0e0040c0fe00") + bytes(10), "YM3 chiptune music, with loop"),
+    Sample("av-ym4.ym", b"YM4!LeOnArD!" + be32(1000) + be32(0) + bytes(8), "YM4 chiptune music"),
+    Sample("av-sc68.sc68", b"SC68 Music-file / (c) (BeN)jAmIn PoLlEt\0" + b"SC68" + le32(0x400), "SC68 Atari ST music"),
+    Sample("av-msx.kss", b"KSCC" + le16(0x8000) + le16(0x2000) + le16(0x8000) + le16(0x8003) + bytes(4), "MSX KSS music"),
+    Sample("av-msx-ext.kss", b"KSSX" + le16(0x8000) + le16(0x2000) + le16(0x8000) + le16(0x8003) + bytes(4), "MSX KSS music, extended"),
+    Sample("av-pce.hes", b"HESM\x00\x00\xff\xf8\x00\x01\x02\x03\x04\x05\x06\x07DATA", "PC Engine HES music"),
+    Sample("av-genesis.gym", b"GYMX" + pad(b"Green Hill Zone", 32) + bytes(16), "Sega Mega Drive GYM music"),
+    Sample("av-pc98.s98", b"S983" + le32(10) + le32(1000) + le32(0) + le32(0x80) + le32(0x100), "PC-98 S98 music, version 3"),
+    Sample("av-pc98-1.s98", b"S981" + le32(10) + le32(1000) + le32(0) + le32(0x40) + le32(0x80), "PC-98 S98 music, version 1"),
+    Sample("av-pc98-2.s98", b"S982" + le32(10) + le32(1000) + le32(0) + le32(0x40) + le32(0x80), "PC-98 S98 music, version 2"),
+    Sample("av-ay.psg", b"PSG\x1a\x0a" + bytes(11) + b"\xff\x00\x10", "AY/YM register dump (PSG)"),
+    Sample("av-zx.pt3", b"ProTracker 3.6 compilation of Tune by Author\x02\x13\x11", "ZX Spectrum ProTracker 3 module"),
+    Sample("av-zx-vt2.pt3", b"Vortex Tracker II 1.0 module: Tune by Author", "ZX Spectrum Vortex Tracker II module"),
+    Sample("av-atari8.rmt", b"\xff\xff\x00\x40\x80\x45RMT4\x40\x06\x02\x01", "Raster Music Tracker module (Atari), 4 channels"),
+    Sample("av-atari8-8.rmt", b"\xff\xff\x00\x40\x80\x45RMT8\x40\x06\x02\x01", "Raster Music Tracker module (Atari), 8 channels"),
+    # editors and notation programs
+    Sample("av-flstudio.flp", b"FLhd\x06\0\0\0" + le16(0) + le16(8) + le16(96) + b"FLdt" + le32(0x4000),
+           "FL Studio project (FLP), format 0, 8 channels"),
+    Sample("av-cakewalk.wrk", b"CAKEWALK\x1a\x00\x02" + bytes(16), "Cakewalk work file (WRK)"),
+    Sample("av-gp6.gpx", b"BCFZ" + le32(0x2a000) + b"\x12\x34", "Guitar Pro 6 tablature (compressed)"),
+    Sample("av-gp6-raw.gpx", b"BCFS" + bytes(0x20), "Guitar Pro 6 tablature"),
+    Sample("av-powertab.ptb", b"ptab" + le16(4) + le16(0) + b"\x05Title", "Power Tab tablature, version 4"),
+    Sample("av-tuxguitar.tg", b"\x1aTuxGuitar File Format - 1.2" + b"\x00\x05Title", "TuxGuitar tablature, version 1.2"),
+    Sample("av-noteworthy.nwc", b"[NoteWorthy ArtWare]\0\0\0[NoteWorthy Composer]\0\x01\x02\x02\0", "NoteWorthy Composer score"),
+    Sample("av-praat.TextGrid", b'File type = "ooTextFile"\nObject class = "TextGrid"\n', "Praat object text"),
+    Sample("av-praat.Sound", b"ooBinaryFile\x05Sound" + bytes(16), "Praat object data"),
+    Sample("av-ring.imy", b"BEGIN:IMELODY\r\nVERSION:1.2\r\nFORMAT:CLASS1.0\r\nMELODY:c2d2e2\r\nEND:IMELODY\r\n", "iMelody ringtone text"),
+    Sample("av-winamp.eqf", b"Winamp EQ library file v1.1\x1a!--" + pad(b"Rock", 257), "Winamp equalizer presets (EQF)"),
+    Sample("av-winamp.avs", b"Nullsoft AVS Preset 0.2\x1a\x00" + bytes(16), "Winamp AVS visualizer preset"),
+    Sample("av-milkdrop.milk", b"[preset00]\r\nfRating=3.000000\r\nfGammaAdj=2.000000\r\n", "MilkDrop visualizer preset text"),
+    Sample("av-itunes.itl", b"hdfm" + be32(0x90) + be32(0x1e34c) + be32(0x20000) + b"\x0610.4.1" + bytes(8), "iTunes library (ITL)"),
+    Sample("av-alcohol.mds", b"MEDIA DESCRIPTOR\x01\x03" + le16(0) + le16(1) + bytes(10), "Alcohol media descriptor (MDS), version 1.3"),
+    Sample("av-mpeg4.als", b"ALS\0" + be32(44100) + be32(0x100000) + be16(1) + b"\x1f\x10" + bytes(8), "MPEG-4 ALS lossless audio, 44100 Hz"),
+    Sample("av-aac.adif", b"ADIF" + b"\x00\x00\x01\xf4\x00\x00\x00\x10\x10\x08" + bytes(8), "MPEG-4 AAC audio (ADIF)"),
+]
+
+SAMPLES += [
+    Sample("av-dts14.dts", b"\x1f\xff\xe8\x00\x07\xf1\xfc\x3c" + bytes(16), "DTS audio, 14-bit"),
+    Sample("av-dts-swapped.dts", b"\xfe\x7f\x01\x80\x3c\xfc\xe8\x5f" + bytes(16), "DTS audio, byte-swapped"),
+    Sample("av-ffmpeg.framemd5", b"#format: frame checksums\n#version: 2\n#hash: MD5\n#tb 0: 1/25\n",
+           "FFmpeg frame checksums text"),
+]
+
+def mxf_header(item, package):
+    """A header partition pack whose operational pattern is OP<item><package>."""
+    return (b"\x06\x0e\x2b\x34\x02\x05\x01\x01\x0d\x01\x02\x01\x01\x02\x04\x00" + b"\x83\x00\x00\x68"
+            + be16(1) + be16(3) + be32(0x200) + bytes(40) + be32(0) + bytes(8) + be32(0)
+            + b"\x06\x0e\x2b\x34\x04\x01\x01\x01\x0d\x01\x02\x01" + bytes([item, package, 9, 0]) + be32(1))
+
+
+SAMPLES += [
+    Sample("av-mxf-op%d%s.mxf" % (item, "abc"[package - 1]), mxf_header(item, package),
+           "Material exchange container format (MXF), header partition, closed complete, OP%d%s"
+           % (item, "abc"[package - 1]))
+    for item in (1, 2, 3) for package in (1, 2, 3)
+] + [
+    Sample("av-mxf-opatom.mxf", mxf_header(0x10, 3)[:91] + b"\x02" + mxf_header(0x10, 3)[92:],
+           "Material exchange container format (MXF), header partition, closed complete, OP-Atom"),
+    Sample("av-mpeg2-video.m2v", b"\0\0\x01\xb3\x0b\x00\x90\x13\xff\xff\xe0\x18" + b"\0\0\x01\xb5\x14\x8a\x00\x01\x00\x00"
+           + b"\0\0\x01\xb8\x00\x08\x00\x40\0\0\x01\x00",
+           "MPEG sequence, 176 x 144, 25 fps, MPEG-2"),
+    Sample("av-bink2g.bk2", b"KB2g" + le32(90000) + le32(120) + le32(2000) + le32(120) + le32(1920) + le32(1080),
+           "Bink Video 2, revision g"),
+    Sample("av-smacker-full.smk", b"SMK2" + le32(320) + le32(200) + le32(120) + le32(-66667) + le32(0)
+           + le32(0x4000) + bytes(24) + le32(0x5a0) + le32(0x1d4) + le32(0x4c) + le32(0x4e4) + le32(0x88)
+           + le32(0x56220000) + bytes(24) + le32(0),
+           "Smacker video, version 2, 320 x 200"),
+    Sample("av-psid1.sid", b"PSID\0\x01\0\x76" + be16(0x1000) + be16(0x1000) + be16(0x1003) + be16(1) + be16(1)
+           + be32(0) + pad(b"Monty on the Run", 32) + pad(b"Rob Hubbard", 32) + pad(b"1985 Gremlin", 32),
+           'PSID C64 music, version 1, "Monty on the Run"'),
+    Sample("av-rsid2.sid", b"RSID\0\x02\0\x7c" + be16(0) + be16(0x0801) + be16(0) + be16(1) + be16(1)
+           + be32(0) + pad(b"Tune", 32) + pad(b"Author", 32) + pad(b"2004", 32) + be16(0x14),
+           'RSID C64 music (real C64 environment), version 2, "Tune"'),
+    Sample("av-ra3.ra", b".ra\xfd\0\x03" + be16(0x45) + bytes(10) + be32(0x3c) + b"\x05Title\x06Author",
+           "RealAudio sound file, version 3"),
+    Sample("av-tta2.tta", b"TTA2" + le16(1) + le16(2) + le16(16) + le32(44100) + le32(1000) + bytes(8),
+           "True Audio 2 (TTA2) lossless audio"),
+    Sample("av-phantom-jpeg.cci", b"CI" + le16(44) + le16(1) + le16(1) + le32(0) + le32(100) + le32(0) + le32(100)
+           + le32(44) + le32(84) + le32(1400) + bytes(8),
+           "Phantom CINE video, JPEG compressed, version 1"),
+    Sample("av-audible.aaxc", be32(32) + b"ftypaaxc" + be32(0) + b"aaxcM4B mp42isom", "ISO Media, Audible enhanced audiobook (AAXC)"),
+    Sample("av-audible.aax", be32(32) + b"ftypaax " + be32(0) + b"aax M4B mp42isom", "ISO Media, Audible enhanced audiobook (AAX)"),
+    Sample("av-youtube.yt", be32(24) + b"ftypyt4 " + be32(0) + b"yt4 isom", "ISO Media, YouTube media archive"),
+    # Ogg streams named by their first packet
+    Sample("av-ogg-daala", ogg(b"\x80daala\x00\x01\x00" + le32(1280) + le32(720) + bytes(16)), "Ogg data, Daala video"),
+    Sample("av-ogg-dirac", ogg(b"BBCD\0\0\0\0\x0d\x00\x00\x00\x00" + bytes(16)), "Ogg data, Dirac video"),
+    Sample("av-ogg-ogm", ogg(b"\x01video\0\0\0XVID" + le32(0x48) + le32(400000) + le32(0) + bytes(16)),
+           "Ogg data, OGM video"),
+    Sample("av-ogg-pcm", ogg(b"PCM     " + be16(0) + be16(0) + be32(0x00000003) + be32(44100) + b"\x10\x02" + bytes(6)),
+           "Ogg data, PCM audio"),
+    Sample("av-ogg-yuv", ogg(b"\x01YUV" + be32(0) + be32(352) + be32(288) + bytes(8)), "Ogg data, raw YUV video"),
+    Sample("av-ogg-rgb", ogg(b"\x01RGB" + be32(0) + be32(352) + be32(288) + bytes(8)), "Ogg data, raw RGB video"),
+    Sample("av-ogg-uvs", ogg(b"UVS " + be16(0) + be16(1) + be32(352) + be32(288) + bytes(8)), "Ogg data, raw UVS video"),
+    Sample("av-annodex.anx", ogg(b"fishead\0" + le16(3) + le16(0) + bytes(52)) + ogg(b"CMML\0\0\0\0" + le16(3) + bytes(18)),
+           "Ogg data, Skeleton, Annodex (CMML)"),
+] + [
+    Sample("av-swf-cws%d.swf" % version, b"CWS" + bytes([version]) + le32(40000) + b"\x78\xda", 
+           "Macromedia Flash data (compressed), version %d" % version)
+    for version in [6, 7, 8] + list(range(10, 31))
+]
+
+SAMPLES += [
+    Sample("av-real.ram", b"rtsp://media.example.com/broadcast/news.rm\n", "RealMedia metafile text (RTSP URL)"),
+]
+
+SAMPLES += [
+    Sample("av-bwf.wav", riff(b"WAVE", chunk(b"bext", pad(b"Interview", 256) + bytes(346)), fmt(1, 2, 48000, 24)),
+           "RIFF (little-endian) data, WAVE audio, Broadcast Wave (BWF), Microsoft PCM, 24 bit, stereo 48000 Hz"),
+    Sample("av-xma2.wav", riff(b"WAVE", fmt(0x166, 2, 48000, 16)),
+           "RIFF (little-endian) data, WAVE audio, XMA2, 16 bit, stereo 48000 Hz"),
+    Sample("av-atrac3.at3", riff(b"WAVE", fmt(0x270, 2, 44100, 0)),
+           "RIFF (little-endian) data, WAVE audio, Sony ATRAC3, stereo 44100 Hz"),
+    Sample("av-usf.miniusf", b"PSF\x21" + le32(0) + le32(0) + le32(0) + b"[TAG]", "Portable Sound Format (PSF), Nintendo 64 (USF)"),
+    Sample("av-gsf.minigsf", b"PSF\x22" + le32(0) + le32(100) + le32(0), "Portable Sound Format (PSF), Game Boy Advance (GSF)"),
+    Sample("av-snsf.snsf", b"PSF\x23" + le32(0) + le32(100) + le32(0), "Portable Sound Format (PSF), Super NES (SNSF)"),
+    Sample("av-2sf.2sf", b"PSF\x24" + le32(0) + le32(100) + le32(0), "Portable Sound Format (PSF), Nintendo DS (2SF)"),
+    Sample("av-qsf.qsf", b"PSFA" + le32(0) + le32(100) + le32(0), "Portable Sound Format (PSF), Capcom QSound (QSF)"),
+    Sample("av-vc1.vc1", b"\0\0\x01\x0f\xca\x86\x1b\xf0\xef\x8a\x80\x0a\0\0\x01\x0e", 
+           "VC-1 video elementary stream, advanced profile"),
+    Sample("av-dx7.syx", b"\xf0\x43\x00\x09\x20\x00" + b"\x63\x63\x63\x63\x63\x63\x63\x00" + bytes(16),
+           "Yamaha DX7 voice bank (SysEx)"),
+    Sample("av-recycle.rx2", b"CAT " + be32(0x8000) + b"REX2" + b"HEAD" + be32(0x24) + bytes(16), "ReCycle REX2 loop"),
+    Sample("av-psx.seq", b"pQES\0\0\0\x01" + be16(480) + b"\x07\xa1\x20\x04\x04" + bytes(8), "Sony PlayStation sequence (SEQ)"),
+    Sample("av-psx.vab", b"pBAV" + le32(7) + le32(0) + le32(0x9000) + le16(0) + le16(16) + le16(64), 
+           "Sony PlayStation voice bank (VAB), version 7"),
+    Sample("av-ps2.hd", b"IECSsreV" + le32(16) + le32(0) + b"IECSdaeH" + le32(0x40), "Sony PS2 sound bank header (HD)"),
+    Sample("av-masi.psm", b"PSM\xfe" + pad(b"Epic Pinball", 59) + b"\x1a\x01\x00", 
+           'Epic MegaGames MASI module sound data (PSM), title: "Epic Pinball"'),
+    Sample("av-xtracker.dmf", b"DDMF\x08" + pad(b"X-Tracker", 8) + pad(b"Tune", 30) + bytes(8),
+           "X-Tracker module sound data (DMF), version 8"),
+    Sample("av-stp2.stp", b"STP3" + be16(2) + b"\x00" + pad(b"Tune", 31) + bytes(8), "Soundtracker Pro II module sound data"),
+    Sample("av-riffmp3.mp3", riff(b"RMP3", chunk(b"data", b"\xff\xfb\x90\x44" + bytes(12))),
+           "RIFF (little-endian) data, MPEG audio (RMP3)"),
+    Sample("av-itunes.itc", be32(0x11c) + b"itch" + bytes(16) + b"artw" + bytes(8), "iTunes artwork cache (ITC)"),
+]
+
+SAMPLES += [
+    Sample("av-psycle.psy", b"PSY3SONG" + le32(0) + le32(8) + b"INFO" + le32(0) + le32(40), "Psycle song"),
+    Sample("av-psycle2.psy", b"PSY2SONG" + pad(b"Tune", 32) + pad(b"Author", 32), "Psycle song, version 2"),
+    Sample("av-furnace.fur", b"-Furnace module-" + le16(127) + le16(0) + le32(32) + bytes(8), "Furnace tracker module"),
+    Sample("av-famitracker.ftm", b"FamiTracker Module" + le32(0x0440) + b"PARAMS" + bytes(10), "FamiTracker module"),
+    Sample("av-0cc.0cc", b"0CC-FamiTracker Module" + le32(0x0450) + b"PARAMS" + bytes(10), "0CC-FamiTracker module"),
+    Sample("av-klystrack.kt", b"cyd!song" + b"\x1b" + le16(4) + le16(64) + bytes(8), "klystrack song"),
+    Sample("av-goattracker.sng", b"GTS5" + pad(b"Tune", 32) + pad(b"Author", 32) + pad(b"2009", 32) + b"\x01",
+           "GoatTracker song, version 5"),
+    Sample("av-goattracker3.sng", b"GTS3" + pad(b"Tune", 32) + pad(b"Author", 32), "GoatTracker song, version 3"),
+    Sample("av-goattracker4.sng", b"GTS4" + pad(b"Tune", 32) + pad(b"Author", 32), "GoatTracker song, version 4"),
+    Sample("av-sunvox.sunvox", b"SVOX\0\0\0\0" + b"VERS" + le32(4) + le32(0x01090000) + b"BVER", "SunVox project"),
+    Sample("av-pxtone.ptcop", b"PTCOLLAGE-071119" + b"MasterV5" + le32(16) + bytes(16), "PxTone collage project"),
+    Sample("av-pxtone.pttune", b"PTTUNE--20071119" + b"MasterV5" + le32(16) + bytes(16), "PxTone tune"),
+    Sample("av-organya.org", b"Org-02" + le16(120) + b"\x04\x04" + le32(0) + le32(512) + bytes(8), "Organya music, version 2"),
+    Sample("av-organya3.org", b"Org-03" + le16(120) + b"\x04\x04" + le32(0) + le32(512) + bytes(8), "Organya music, version 3"),
+    Sample("av-tcb.mod", b"AN COOL." + be32(8) + b"\x00" + pad(b"Tune", 8) + bytes(8), "TCB Tracker module sound data"),
+    Sample("av-tcb2.mod", b"AN COOL!" + be32(8) + b"\x00" + pad(b"Tune", 8) + bytes(8), "TCB Tracker module sound data"),
+    Sample("av-mpc1000.pgm", le16(0x2a04) + le16(0) + b"MPC1000 PGM 1.00" + bytes(8), "Akai MPC1000 program, version 1.00"),
+    Sample("av-wsd.wsd", b"1bit\0\0\0\0\x11\0\0\0" + be32(0x1000) + be32(0x800) + bytes(16), "WSD 1-bit audio"),
+    Sample("av-dahua.dav", b"DHAV\xfd\x00\x00\x00" + le32(1) + le32(0x4000) + bytes(16), "Dahua DAV video (CCTV)"),
+    Sample("av-hikvision.mp4", b"IMKH\x01\x01\x00\x00\x02\x00\x00\x01\x11\x71\x01\x10" + bytes(24), "Hikvision video (CCTV)"),
 ]

@@ -97,3 +97,64 @@ SAMPLES += [
     Sample("fonts-bmfont-text.fnt", b'info face="Arial" size=32 bold=0 italic=0\ncommon lineHeight=32\n',
            "AngelCode bitmap font text"),
 ]
+
+
+def fnt_header(version, size, copyright, kind, points):
+    """A Windows font (or printer font metrics) header up to dfPoints."""
+    return le16(version) + le32(size) + pad(copyright, 60) + le16(kind) + le16(points)
+
+
+def pfm_header():
+    """Printer font metrics of a PostScript font: the header, its extension and the device name."""
+    head = fnt_header(0x100, 0x5c2, b"Copyright (c) 1990 Adobe Systems Incorporated.", 0x81, 10)
+    head += le16(300) + le16(300) + le16(718) + le16(0) + le16(196) + b"\0\0\0" + le16(400) + b"\0"
+    head += le16(0) + le16(1000) + b"\x21" + le16(444) + le16(1000) + b"\x20\xff\x95\x20" + le16(0)
+    head += le32(199) + le32(210) + le32(0) + le32(0)
+    ext = le16(30) + le32(147) + le32(230) + le32(0) + le32(0) + le32(0) + le32(0) + le32(0)
+    return pad(head + ext, 199) + b"PostScript\0Helvetica\0" + bytes(16)
+
+
+SAMPLES += [
+    Sample("fonts-cpi.cpi", b"\xffFONT   " + bytes(8) + le16(1) + b"\x01" + le32(0x17) + le16(2) + le32(0x1c) + le16(1),
+           "MS-DOS code page font (CPI), 2 code pages"),
+    Sample("fonts-cpi-nt.cpi", b"\xffFONT.NT" + bytes(8) + le16(1) + b"\x01" + le32(0x17) + le16(1) + bytes(8),
+           "MS-DOS code page font (CPI), Windows NT"),
+    Sample("fonts-cpi-dr.cpi", b"\x7fDRFONT " + bytes(8) + le16(2) + b"\x01" + le32(0x2c) + b"\x04" + b"\x06\x08\x0e\x10"
+           + bytes(16), "MS-DOS code page font (CPI), DR-DOS"),
+    Sample("fonts-fnt3.fnt", pad(fnt_header(0x300, 0x1840, b"Copyright (C) 1991 Some Foundry", 0, 10)
+                                 + le16(96) + le16(96), 148),
+           "Windows font, version 3.0, raster, 10 points"),
+    Sample("fonts-fnt2-vector.fnt", pad(fnt_header(0x200, 0x2400, b"Copyright 1987 Microsoft", 1, 12), 118),
+           "Windows font, version 2.0, vector, 12 points"),
+    Sample("fonts-pfm.pfm", pfm_header(), "Windows printer font metrics (PFM), 10 points"),
+    Sample("fonts-os2.fnt", le32(0xfffffffe) + le32(20) + b"OS/2 FONT 2\0" + le32(1) + le32(0xb8) + bytes(16),
+           "OS/2 bitmap font"),
+    Sample("fonts-shx.shx", b"AutoCAD-86 shapes 1.0\r\n\x1a" + le16(1) + le16(255) + le16(1), "AutoCAD compiled shapes (SHX)"),
+    Sample("fonts-shx-big.shx", b"AutoCAD-86 bigfont 1.0\r\n\x1a" + le16(8) + le16(200) + le16(3),
+           "AutoCAD compiled big font (SHX)"),
+    Sample("fonts-shx-uni.shx", b"AutoCAD-86 unifont 1.0\r\n\x1a" + le32(1024) + le16(20), "AutoCAD compiled Unicode font (SHX)"),
+    Sample("fonts-speedo.spd", b"D1.0\r\n\0\0" + be32(0x2000) + be32(0x1a0) + bytes(84)
+           + b"Copyright 1989-1991 by Bitstream Inc. All rights reserved.", "Bitstream Speedo font"),
+    Sample("fonts-fontlist.lst", b"%!Adobe-FontList 1.13\n%Locale:1.0\n\n%BeginFont\nHandler:DirectoryHandler\n",
+           "Adobe font list text"),
+    Sample("fonts-framemaker.fnt", b"<MakerScreenFont 1.5>\n<Font Times-Roman>\n", "FrameMaker screen font text"),
+    Sample("fonts-ttx.ttx", b'<?xml version="1.0" encoding="UTF-8"?>\n<ttFont sfntVersion="\\x00\\x01\\x00\\x00" '
+           b'ttLibVersion="4.38">\n\n  <GlyphOrder>\n', "TrueType XML font (TTX) text"),
+    Sample("fonts-ttx-bare.ttx", b'<ttFont sfntVersion="OTTO" ttLibVersion="4.38">\n  <GlyphOrder>\n',
+           "TrueType XML font (TTX) text"),
+    Sample("fonts-glyphs.glyphs", b'{\n.appVersion = "3219";\n.formatVersion = 3;\nfamilyName = "Test";\n',
+           "Glyphs font source text"),
+    Sample("fonts-hbf.hbf", b"HBF_START_FONT 1.1\nHBF_CODE_SCHEME GB2312-1980\nFONT -cclib-song-medium-r-normal--16\n",
+           "HBF font text, version 1.1"),
+    Sample("fonts-libgrx.fnt", le32(0x19590214) + le16(8) + le16(16) + le16(32) + le16(255) + bytes(16), "LIBGRX font"),
+    Sample("fonts-dynpub.fnt", b"DYNAMIC PUBLISHER FONT" + bytes(16), "Dynamic Publisher font"),
+    Sample("fonts-daisydot.nlq", b"DAISY-DOT NLQ FONT\x9b" + bytes(16), "Daisy-Dot NLQ font"),
+    Sample("fonts-envision.svf", bytes.fromhex("4483f9f8f8f9f9f911faf8f9f8f9d9f919f9") + bytes(16), "Envision Publisher font"),
+    Sample("fonts-typ1.otf", pad(b"typ1" + be16(6) + be16(64) + be16(2) + be16(32) + b"TYP1" + be32(0) + be32(0x100)
+                                 + be32(0x4000), 128), "PostScript Type 1 font (sfnt wrapper), 6 tables"),
+]
+
+SAMPLES += [
+    Sample("fonts-pcl.sfp", b"\x1b)s64W" + be16(64) + b"\0\0" + be16(32) + be16(127) + be16(30) + bytes(16),
+           "HP PCL bitmap soft font"),
+]

@@ -202,7 +202,7 @@ SAMPLES = [
     Sample("images-jbig2", b"\x97JB2\r\n\x1a\n\x01\0\0\0\1", "JBIG2 image data"),
     Sample("images-xcursor", b"Xcur" + le32(16) + le32(0x10000) + le32(1), "X11 cursor data"),
     Sample("images-miff", b"id=ImageMagick  version=1.0\nclass=DirectClass\n", "MIFF image data"),
-    Sample("images-psp", b"Paint Shop Pro Image File\n\x1a\0\0\0\0\0\x05\0", "Paint Shop Pro image data"),
+    Sample("images-psp", b"Paint Shop Pro Image File\n\x1a\0\0\0\0\0\x05\0", "Paint Shop Pro image data, version 5"),
     Sample("images-photocd", at(2056, (2048, b"PCD_IPI")), "Kodak Photo CD image pack file"),
     Sample("images-cineon", be32(0x802a5fd7) + be32(2048) + b"\0" * 24, "Cineon image data"),
     Sample("images-dpx-be", b"SDPX" + be32(8192) + b"V2.0\0\0\0\0", "DPX image data, big-endian, version 2.0"),
@@ -332,4 +332,457 @@ SAMPLES += [
            "Canon CR2 raw image data, version 130.255"),
     Sample("images-exr-version-high", le32(20000630) + b"\x82\0\0\0" + bytes(8), "OpenEXR image data, version 130"),
     Sample("images-astc-blocks-high", le32(0x5ca1ab13) + b"\x8c\xc0\x01" + bytes(9), "ASTC texture, 140x192 blocks"),
+]
+
+
+def tiff_head(order, ifd_entries=b"", count=0):
+    """A TIFF header with the first directory at 8 (entries given as bytes)."""
+    if order == "II":
+        return b"II*\0" + le32(8) + le16(count) + ifd_entries
+    return b"MM\0*" + be32(8) + be16(count) + ifd_entries
+
+
+def gem_img(planes, patlen, width, height):
+    return be16(1) + be16(8) + be16(planes) + be16(patlen) + be16(85) + be16(85) + be16(width) + be16(height)
+
+
+def os2_bmp_header(kind, hot, width, height, bits):
+    """An OS/2 1.x file header of `kind` (26 bytes) with its bitmap header."""
+    return kind + le32(26) + le16(hot) + le16(hot) + le32(26 + 6) + le32(12) + le16(width) + le16(height) + le16(1) + le16(bits)
+
+
+SAMPLES += [
+    # Raw and TIFF-based formats told apart at a fixed place
+    Sample("images-iiq.iiq", b"II*\0" + le32(0x1c38) + b"IIIICwaR" + le32(0x10000) + le32(0x1c38) + bytes(16),
+           "Phase One IIQ raw image data"),
+    Sample("images-phaseone-be.cap", b"MMMMRawT" + be32(0x20000) + be32(0x23f8) + bytes(16),
+           "Phase One raw image data, big-endian"),
+    Sample("images-phaseone-le.tif", b"IIIITwaR" + le32(0x10000) + le32(0x1c38) + bytes(16),
+           "Phase One raw image data, little-endian"),
+    Sample("images-xiff2.xif", b"II*\0" + le32(0x200) + b"XEROX DIFF\x02\0" + bytes(20),
+           "Xerox XIFF image data, version 2"),
+    Sample("images-xiff3.xif", b"II*\0" + le32(0x200) + b" eXtended \x03\0" + bytes(20),
+           "Xerox XIFF image data, version 3"),
+    Sample("images-kdc.kdc", at(300, (0, b"II*\0" + le32(8) + le16(12)), (242, b"EASTMAN KODAK COMPANY\0")),
+           "Kodak KDC raw image data"),
+    Sample("images-erf.erf", at(400, (0, b"MM\0*" + be32(8) + be16(16)),
+                                (308, b"EPSON DSC Picture\0SEIKO EPSON CORP.\0R-D1\0")),
+           "Epson ERF raw image data, big-endian"),
+    Sample("images-niff.nif", b"IIN1" + le32(8) + le16(10) + bytes(40), "NIFF image data"),
+    Sample("images-rw2-ifd8.rw2", b"IIU\0" + le32(8) + le16(16) + bytes(40), "Panasonic RW2 raw image data"),
+    # OS/2 graphics
+    Sample("images-os2-array.ico", b"BA" + le32(0x28) + le32(0) + le16(1024) + le16(768)
+           + os2_bmp_header(b"CI", 16, 32, 64, 1) + bytes(32),
+           "OS/2 graphics array, 1.x format, color icons"),
+    Sample("images-os2-array2.bmp", b"BA" + le32(0x5c) + le32(0) + le16(0) + le16(0)
+           + b"BM" + le32(0x4e) + le32(0) + le32(0x5c) + le32(64) + bytes(64),
+           "OS/2 graphics array, 2.x format, bitmaps"),
+    Sample("images-os2-icon.ico", os2_bmp_header(b"IC", 16, 32, 64, 1) + bytes(8),
+           "OS/2 icon, 1.x format, 32 x 64"),
+    Sample("images-os2-pointer.ptr", os2_bmp_header(b"PT", 7, 32, 64, 1) + bytes(8),
+           "OS/2 pointer, 1.x format, 32 x 64"),
+    Sample("images-os2-color-pointer.ptr", b"CP" + le32(78) + le16(0) + le16(0) + le32(78 + 8) + le32(64)
+           + le32(40) + le32(80) + le16(1) + le16(1) + bytes(52), "OS/2 color pointer, 2.x format, 40 x 80"),
+    Sample("images-bmp-os2-short.bmp", b"BM" + le32(0x1030) + le32(0) + le32(30) + le32(16) + le32(64) + le32(64)
+           + le16(1) + le16(8) + bytes(16), "PC bitmap, OS/2 2.x format, 64 x 64 x 8"),
+    Sample("images-bmp-os2-2.bmp", b"BM" + le32(0x2470) + le32(0) + le32(0x4e) + le32(64) + le32(64) + le32(48)
+           + le16(1) + le16(24) + le32(4) + bytes(44), "PC bitmap, OS/2 2.x format, 64 x 48 x 24, RLE24 compressed"),
+    Sample("images-bmp-bitfields.bmp", b"BM" + le32(0x1842) + le32(0) + le32(0x42) + le32(40) + le32(64) + le32(48)
+           + le16(1) + le16(16) + le32(3) + le32(0x1800) + bytes(16) + le32(0xf800) + le32(0x7e0) + le32(0x1f),
+           "PC bitmap, Windows 3.x format, 64 x 48 x 16, bitfields"),
+    Sample("images-bmp-v4.bmp", b"BM" + le32(0x247a) + le32(0) + le32(0x7a) + le32(108) + le32(64) + le32(48)
+           + le16(1) + le16(24) + le32(0) + le32(0x2400) + bytes(88),
+           "PC bitmap, Windows 95/NT4 and newer format, 64 x 48 x 24"),
+]
+
+PICT1_HEAD = bytes(512) + be16(0x0400) + be16(0) + be16(0) + be16(48) + be16(64)
+
+SAMPLES += [
+    # Painting and drawing programs of DOS, Windows, OS/2 and the Mac
+    Sample("images-msp1.msp", b"DanM" + le16(64) + le16(48) + le16(1) + le16(1) + le16(0) + le16(0)
+           + le16(64) + le16(48) + le16(0) + le16(0) + le16(0x1234) + bytes(6) + b"\xff" * 384,
+           "Microsoft Paint image data, version 1, 64 x 48"),
+    Sample("images-msp2.msp", b"LinS" + le16(640) + le16(480) + le16(1) + le16(1) + le16(0) + le16(0)
+           + le16(640) + le16(480) + le16(0) + le16(0) + le16(0x4321) + bytes(6) + le16(80) * 480,
+           "Microsoft Paint image data, version 2, 640 x 480"),
+    Sample("images-gem-mono.img", gem_img(1, 1, 64, 48) + b"\x00\x08\x55\x00\x08\xaa" * 8,
+           "GEM image data, monochrome, 64 x 48"),
+    Sample("images-gem-4planes.img", gem_img(4, 2, 320, 200) + b"\x80\x28" + b"\0" * 40,
+           "GEM image data, 4 planes, 320 x 200"),
+    Sample("images-ximg.img", be16(1) + be16(11 + 48) + be16(4) + be16(2) + be16(372) + be16(372) + be16(320)
+           + be16(200) + b"XIMG" + be16(0) + be16(1000) * 48, "GEM extended image data (XIMG), 4 planes, 320 x 200"),
+    Sample("images-gem-metafile.gem", b"\xff\xff\x18\0" + le16(310) + le16(2) + le16(0) * 2 + le16(32767) * 2
+           + le16(254) + le16(254) + bytes(8), "GEM metafile, version 310, raster coordinates"),
+    Sample("images-gem-metafile-100.gem", b"\xff\xff\x18\0" + le16(100) + le16(0) + le16(0) * 2 + le16(32767) * 2
+           + le16(85) + le16(85) + bytes(8), "GEM metafile, version 100, NDC"),
+    Sample("images-macpaint.mac", be32(2) + b"\xff" * 8 + bytes.fromhex("ddff77ffddff77ff") + b"\0" * 288
+           + bytes(204) + b"\xf3\0" * 8, "MacPaint image data"),
+    Sample("images-pict1.pict", PICT1_HEAD + b"\x11\x01\x01\x00\x0a" + be16(0) * 2 + be16(48) + be16(64) + b"\xa0\x00\x82\xff",
+           "Macintosh PICT image data, version 1, 64 x 48"),
+    Sample("images-macdraw.drw", b"DRWGMD\0\x06" + bytes(24), "MacDraw drawing"),
+    Sample("images-macdraw09.drw", b"MD\0\x04\0\0\0\0" + bytes(24), "MacDraw drawing, version 0.9"),
+    Sample("images-macdraw2.drw", b"DRWG\0\0D2" + be16(0x0103) + bytes(24), "MacDraw II drawing"),
+    Sample("images-macdrawpro.drw", b"dDocD2\xff\xff" + bytes(24), "MacDraw Pro drawing"),
+    Sample("images-smartdraw.sdr", b"SMARTDRW\x01\x80" + bytes(22), "SmartDraw drawing"),
+    Sample("images-qtif.qtif", be32(86) + b"idsc" + be32(86) + b"jpeg" + bytes(24) + be16(64) + be16(48) + bytes(40),
+           "QuickTime image"),
+    Sample("images-qd3d.3dmf", b"3DMF\0\0\0\x10\0\x01\0\x00\0\0\0\0\0\0\0\0" + bytes(12),
+           "QuickDraw 3D metafile, version 1.0"),
+    Sample("images-qd3d-text.3dmf", b"3DMetafile ( 1 6 Normal tableofcontents0> )\n\nContainer (\n",
+           "QuickDraw 3D metafile text"),
+    Sample("images-cpt8.cpt", b"CPT8FILE" + le32(0x10) + le32(64) + le32(48) + bytes(20), "Corel Photo-Paint image, version 8"),
+    Sample("images-cdrcomp.cdx", b"CDRCOMP1" + le32(0x1000) + bytes(20), "CorelDRAW compressed drawing, version 1"),
+    Sample("images-corelbmf.bmf", b"@CorelBMF\n\rCorel Corporation\n\r" + bytes(20), "Corel Gallery clipart (BMF)"),
+    Sample("images-freehand3.fh3", b"FH31" + be32(0x2000) + bytes(24), "FreeHand drawing, version 3"),
+    Sample("images-freehand7.fh7", b"AGD2" + be32(0xbe) + bytes(24), "FreeHand drawing, version 7"),
+    Sample("images-freehand4.fh4", b"AGD1" + be32(0xbe) + bytes(92) + pad(b"Aldus FreeHand 4.0", 128),
+           "FreeHand drawing, version 4 or 5"),
+    Sample("images-freehand10.fh10", bytes.fromhex("1c0100000200041c0114000200141c0116000200081c011e000a")
+           + b"FreeHand10" + bytes(16), "FreeHand drawing, version 10"),
+    Sample("images-mgx-draw.drw", bytes.fromhex("01ff0204030200020002022105000000") + b"Windows Draw Drawing" + bytes(8),
+           "Micrografx Draw drawing"),
+    Sample("images-mgx-iav.pic", bytes.fromhex("01ff010403060001000401ffffff0020") + bytes(16),
+           "Micrografx In-A-Vision drawing"),
+    Sample("images-xar.xar", b"XARA\xa3\xa3\r\n" + le32(2) + le32(8) + b"CXN\0" + bytes(12), "Xara graphics data"),
+    Sample("images-hvif.hvif", b"ncif\x02\x02\x00\x00\xff\xff\x00\xff\x01", "Haiku vector icon, 2 styles"),
+    Sample("images-amidraw.sdw", b"AMI_METAFILE_FORMAT VERSION 1.0\0" + bytes(16), "AMI Draw vector image"),
+    Sample("images-artsletters.ged", b"Arts & Letters Graphics Editor\0" + bytes(16), "Arts & Letters graphics"),
+    Sample("images-visio2.vsd", b"Visio (TM) Drawing\r\n" + bytes(6) + b"\x02" + bytes(16), "Visio drawing"),
+    Sample("images-skencil.sk", b"##Sketch 1 2\ndocument()\nlayout('A4',0)\n", "Skencil drawing text"),
+    Sample("images-applix.ag", b"*BEGIN GRAPHICS VERSION=430/420 ENCODING=7BIT\n", "Applix Graphics image text"),
+    Sample("images-cgm.cgm", b"BEGMF 'drawing';\nMFVERSION 1;\nMFDESC 'made by hand';\n", "Computer Graphics Metafile text"),
+    Sample("images-os2-met.met", be16(0x10) + b"\xd3\xa8\xa8\0\0\0" + b"\xc6\xc9\xd3\xc5" + bytes(4) + be16(0x10)
+           + b"\xd3\xa8\xc5\0\0\0", "OS/2 metafile (MO:DCA)"),
+]
+
+SAMPLES += [
+    # Raster formats with a magic string
+    Sample("images-jif.jif", b"JIF99a" + le16(64) + le16(48) + bytes(16), "Jeff's Image Format image data"),
+    Sample("images-fif.fif", b"FIF\x01" + bytes(52) + b"\xc0" + bytes(11), "Fractal Image Format image data"),
+    Sample("images-cpc.cpc", b"CPC\xb2" + le32(1) + le16(640) + le16(480) + bytes(8), "Cartesian Perceptual Compression image"),
+    Sample("images-chasys.cd5", b"_CD5\x10\0\0\0\x1a\0\x03\0" + le32(64) + le32(48) + bytes(8), "Chasys Draw image"),
+    Sample("images-leonardo.leo", b"Leo zone format 1.0\n" + bytes(12), "Leonardo image data"),
+    Sample("images-maki.mag", b"MAKI02  PC98   user  comment\x1a" + bytes(16), "MAKIchan Graphics image, version 02"),
+    Sample("images-maki01a.mki", b"MAKI01A PC98   user  " + bytes(16), "MAKIchan Graphics image, version 01A"),
+    Sample("images-maxwell.mxi", b"\x1a\0MXI. Maxwell Image format.\0" + bytes(16), "Maxwell Render image"),
+    Sample("images-aolart.art", b"JG\x04\x0e\0\0\0\0\x07\0\x40\0\x30\0" + bytes(8), "AOL ART image data, version 4"),
+    Sample("images-autofx.afx", bytes.fromhex("884047590c0b1b0b0001010201010501") + bytes(16), "Auto FX PhotoGraphic Edges image"),
+    Sample("images-arcsoft.psf", b"FSPA\x03\0\0\0" + le32(64) + le32(48) + bytes(16), "ArcSoft PhotoStudio image"),
+    Sample("images-gww-thumb.thn", b"THNL" + le16(1) + le16(96) + le16(72) + bytes(16), "Graphic Workshop thumbnail"),
+    Sample("images-pp5.pp5", b"PPUBII" + le16(5) + le32(64) + le32(48) + bytes(16), "Picture Publisher bitmap, version 5"),
+    Sample("images-pp4.pp4", b"II\x02\x01\x01\0\x26\0" + le16(64) + le16(48) + bytes(16), "Picture Publisher bitmap, version 4"),
+    Sample("images-psplus.psc", b"tm89PS" + le16(64) + le16(48) + bytes(16), "PaintShop Plus image"),
+    Sample("images-jbf.jbf", b"JASC BROWS FILE\0" + le16(2) + le32(12) + bytes(16), "Paint Shop Pro browser cache"),
+    Sample("images-pixart.pix", b"PIXT" + be16(1) + be16(64) + be16(48) + bytes(16), "PixArt bitmap"),
+    Sample("images-ptm.ptm", b"PTM_1.2\nPTM_FORMAT_LRGB\n64 48\n", "Polynomial Texture Map"),
+    Sample("images-powergfx.pgr", b"\0\x01\0\0\0\0\0\0PowerGFX" + bytes(16), "PowerGraphics image"),
+    Sample("images-praat.prapic", b"PraatPictureFile" + bytes(16), "Praat picture"),
+    Sample("images-psion.pic", b"PIC\xdc\x30\x30" + le16(1) + le16(0) + le16(64) + le16(48) + bytes(8), "Psion Series 3 bitmap"),
+    Sample("images-sfw.sfw", b"SFW94A" + bytes(10) + le16(0) * 4 + bytes(8), "Seattle FilmWorks image"),
+    Sample("images-vnm.vnm", b"VNM\x1a" + le16(1) + le16(64) + le16(48) + bytes(8), "Viacom New Media graphics"),
+    Sample("images-erdas-spill.ige", b"ERDAS_IMG_EXTERNAL_RASTER\0" + le32(1) + bytes(8),
+           "ERDAS IMAGINE external raster data"),
+    Sample("images-dynpub.pct", b"DYNAMIC PUBLISHER SCREEN" + bytes(16), "Dynamic Publisher picture"),
+    Sample("images-flowchart.gfi", b"\x0c\xaf\xcb\xed" + le32(1) + bytes(16), "Flow Charting graphic"),
+    Sample("images-icdraw-group.ib3", b"ICB3" + le16(2) + bytes(16), "ICDRAW icon group"),
+    Sample("images-icdraw.ibi", b"ICBI" + le16(32) + le16(32) + bytes(16), "ICDRAW icon"),
+    Sample("images-mayaicons.swatches", b"MayaIcons" + be32(2) + b"Swatches" + bytes(8),
+           "Maya icons or swatches"),
+    Sample("images-maya-iff.iff", b"FOR4" + be32(0x1000) + b"CIMGFOR4" + be32(0x40) + b"TBHD" + be32(32)
+           + be32(64) + be32(48) + bytes(8), "Maya IFF data, image"),
+    Sample("images-atk.raster", b"\\begindata{raster,1}\n2 0 65536 65536 0 0 64 48\nbits 1 64 48\n",
+           "Andrew Toolkit raster image text"),
+    Sample("images-cals.cal", pad(b"srcdocid: NONE", 128, b" ") + pad(b"dstdocid: NONE", 128, b" "), "CALS raster image"),
+    Sample("images-cmuwm.cmuwm", be32(0xf10040bb) + be32(64) + be32(48) + be16(1) + b"\xaa" * 16,
+           "CMU window manager bitmap, 64 x 48"),
+    Sample("images-interleaf.leaf", b"\x89OPS\0\x04\0K\0K\x01\x02\x03\x04" + bytes(4) + be16(64) + be16(48)
+           + be16(1) + bytes(8), "Interleaf image"),
+    Sample("images-lispm.lispm", b"This is a BitMap file" + be16(64) + be16(48) + be16(8) + bytes(8),
+           "Lisp Machine bitmap"),
+    Sample("images-mrf.mrf", b"MRF1" + be32(64) + be32(48) + b"\x02" + bytes(8), "Monochrome Recursive Format image, 64 x 48"),
+    Sample("images-fiasco.fco", b"FIASCO\nsmall.fco\0\x01\0\x40\0\x40" + bytes(8), "FIASCO compressed image"),
+    Sample("images-viff.xv", b"\xab\x01\x01\x03\x02\0\0\0" + bytes(512), "Khoros VIFF image data"),
+    Sample("images-utah.rle", b"\x52\xcc" + le16(0) + le16(0) + le16(64) + le16(48) + b"\x0a\x03\x08\x00\x08\x00"
+           + b"5\0HISTORY=pnmtorle\0", "Utah RLE image data, 64 x 48, 3 channels"),
+    Sample("images-pgx.pgx", b"PG ML + 8 64 48\n" + b"\x66" * 32, "PGX image data, big-endian"),
+    Sample("images-iplab.ipl", b"iiii\x04\x00\x00\x00" + b"100fdata" + le32(0x241c) + le32(64) + le32(48) + le32(3),
+           "IPLab image data, little-endian"),
+    Sample("images-mpc.mpc", b"id=MagickPixelCache\nmagick-signature=1951341353\nclass=DirectClass\n",
+           "ImageMagick pixel cache (MPC)"),
+    Sample("images-palm-imageviewer.pdb", at(96, (0, b"unnamed\0"), (36, be32(0xe7495de3) * 2), (60, b"vIMGView"),
+                                             (76, be16(1))), "Palm ImageViewer image"),
+    Sample("images-nokia.npm", b"NPM\0\0\0\x40\x30\x01\x01\0" + b"\x55" * 24, "Nokia picture message"),
+    Sample("images-nokia.ngg", b"NGG\0\x01\0\x40\0\x30\0\x01\0\x01\0\x4a\0" + b"01" * 16, "Nokia group graphic"),
+    Sample("images-nokia.nol", b"NOL\0\x01\0\x04\x01\x01\0\x40\0\x30\0\x01\0\x01\0\x53\0" + b"01" * 16,
+           "Nokia operator logo"),
+    Sample("images-mda.mda", b".MDAMicroDesignPCWv1.00\r\npbm2mda\r\n" + bytes(32), "MicroDesign page (MDA)"),
+    Sample("images-sbig.st6", b"ST-6 Image\n\rHeight=48\n\rWidth=64\n\rSat_level=255\n\rEnd\n\r\x1a" + bytes(16),
+           "SBIG CCD camera image"),
+    Sample("images-sbig-compressed.st7", b"ST-7 Compressed Image\n\rHeight=242\n\rWidth=375\n\rEnd\n\r\x1a",
+           "SBIG CCD camera image, compressed"),
+]
+
+SAMPLES += [
+    # Home computers
+    Sample("images-funpaint.fun", b"\xf0\x3fFUNPAINT (MT) \x00\x00" + bytes(16), "Funpaint 2 image (C64)"),
+    Sample("images-gunpaint.gun", at(1100, (0, le16(0x4000)), (1002, b"GUNPAINT (JZ)   ")), "Gunpaint image (C64)"),
+    Sample("images-koala-mi.pic", b"\xff\x80\xc9\xc7\x1a\x00\x12" + bytes(16), "Koala MicroIllustrator image"),
+    Sample("images-taquart.tip", b"TIP\x01" + bytes([0x09, 0x03, 0x03, 0x00]) + bytes(16), "Taquart Interlace Picture (C64)"),
+    Sample("images-msx-mig.mig", b"MSXMIG" + le16(256) + le16(212) + bytes(16), "MIG image (MSX)"),
+    Sample("images-xlpaint.xlp", b"XLPM" + le16(512) + le16(212) + bytes(16), "XL-Paint MaX image (MSX)"),
+    Sample("images-xlpaint.raw", b"XLPB" + le16(256) + le16(212) + bytes(16), "XL-Paint image (MSX)"),
+    Sample("images-sxg.sxg", b"\x7fSXG\x03\x00\x01\x02" + le16(256) + le16(192) + bytes(8), "SXG image (ZX Spectrum)"),
+    Sample("images-neodesk.nic", b".NIC\x03\0;NeoDesk Icon File format, Copyright \xbd 1990 Gribnif Software\0",
+           "NeoDesk icon file"),
+    Sample("images-pablo.pa3", b"PABLO PACKED PICTURE: Groupe CDND \r\n" + bytes(16), "Pablo Paint image"),
+    Sample("images-cyberpaint.seq", b"\xfe\xdb\0\0" + be16(10) + be16(1) + bytes(16), "Cyber Paint sequence"),
+    Sample("images-spooky.tru", b"tru?" + be16(320) + be16(240) + bytes(16), "Spooky Sprites true colour picture"),
+    Sample("images-spooky.trs", b"TCSF" + be16(4) + bytes(16), "Spooky Sprites true colour sprites"),
+    Sample("images-eggpaint.trp", b"TRUP" + be16(320) + be16(240) + bytes(16), "EggPaint image"),
+    Sample("images-prism.pnt", b"PNT\0" + be16(0x100) + be16(256) + be16(320) + be16(240) + be16(8) + bytes(8),
+           "Prism Paint image"),
+    # Textures
+    Sample("images-tim2.tm2", b"TIM2\x04\x00" + le16(1) + bytes(8) + le32(0x4030) + bytes(12), "PlayStation 2 TIM2 texture, version 4"),
+    Sample("images-tpl.tpl", be32(0x0020af30) + be32(1) + be32(12) + be32(20) + be32(0) + bytes(12),
+           "GameCube TPL texture, 1 images"),
+    Sample("images-pkm1.pkm", b"PKM 10" + be16(0) + be16(64) + be16(48) + be16(64) + be16(48) + bytes(16),
+           "PKM ETC1 texture, 64 x 48"),
+    Sample("images-pkm2.pkm", b"PKM 20" + be16(1) + be16(256) + be16(128) + be16(250) + be16(125) + bytes(16),
+           "PKM ETC2 texture, 250 x 125"),
+    Sample("images-godot3.stex", b"GDST" + le16(256) + le16(0) + le16(128) + le16(0) + le32(7) + le32(0x10000) + bytes(8),
+           "Godot texture (version 3), 256 x 128"),
+    Sample("images-godot4.ctex", b"GST2" + le32(1) + le32(256) + le32(128) + le32(0) + bytes(12), "Godot texture (version 4)"),
+    Sample("images-pvr2.pvr", le32(52) + le32(128) + le32(256) + le32(1) + le32(0x8010) + le32(0x10000) + le32(16)
+           + le32(0xf800) + le32(0x7e0) + le32(0x1f) + le32(0) + b"PVR!" + le32(1),
+           "PowerVR texture (legacy header), 256 x 128"),
+    # Cinema and scientific cameras, microscopy, medical images
+    Sample("images-r3d.r3d", be32(0x44) + b"RED2" + b"\x02\x00R2" + bytes(16), "REDCODE raw video (R3D), version 2"),
+    Sample("images-imagej.roi", b"Iout" + be16(228) + b"\x01\0" + be16(10) + be16(12) + be16(58) + be16(80) + bytes(16),
+           "ImageJ ROI, version 228"),
+    Sample("images-gwyddion.gwy", b"GWYPGwyContainer\0" + le32(1000) + b"/0/data\0o" + bytes(8), "Gwyddion data"),
+    Sample("images-vaa3d.v3draw", b"raw_image_stack_by_hpengL" + le16(1) + le32(64) + le32(48) + le32(10) + le32(1),
+           "Vaa3D raw image stack"),
+    Sample("images-metaimage.mha", b"ObjectType = Image\nNDims = 3\nDimSize = 64 64 10\nElementType = MET_SHORT\n",
+           "MetaImage header text"),
+    Sample("images-amira.am", b"# AmiraMesh BINARY-LITTLE-ENDIAN 2.1\n\ndefine Lattice 64 64 10\n", "AmiraMesh data"),
+    Sample("images-avizo.am", b"# Avizo BINARY-LITTLE-ENDIAN 2.1\n\ndefine Lattice 64 64 10\n", "AmiraMesh data (Avizo)"),
+    Sample("images-vista.v", b"V-data 2 {\n\timage: image {\n\t\tdata: 0\n", "Vista image data"),
+    Sample("images-ecat7.v", b"MATRIX72v\0\0\0\0\0" + b"scan.v" + bytes(26) + be16(0x48), "ECAT 7 PET image data"),
+    Sample("images-philips.par", b"# === DATA DESCRIPTION FILE ======================================\n#\n",
+           "Philips PAR/REC header text"),
+    Sample("images-ies.ies", b"IESNA:LM-63-2002\r\n[TEST] 12345\r\n[MANUFAC] Lamps Inc\r\nTILT=NONE\r\n",
+           "IESNA LM-63 photometric data text"),
+    Sample("images-ies91.ies", b"IESNA91\r\n[TEST] 12345\r\nTILT=NONE\r\n", "IESNA LM-63 photometric data text"),
+    Sample("images-diffrac.raw", b"RAW1.01\0" + le32(1) + le32(1) + b"12/31/99" + bytes(16),
+           "Bruker DIFFRACplus raw data, version 1.01"),
+    Sample("images-diffrac100.raw", b"RAW1.00\0" + le32(1) + le32(1) + b"06/15/98" + bytes(16),
+           "Bruker DIFFRACplus raw data, version 1.00"),
+    Sample("images-analyze.hdr", at(348, (0, le32(348)), (4, b"dsr\0"), (32, le32(16384)), (38, b"r"),
+                                    (40, le16(4) + le16(64) + le16(64) + le16(10) + le16(1))),
+           "Analyze 7.5 image header, little-endian"),
+    Sample("images-analyze-be.hdr", at(348, (0, be32(348)), (32, be32(16384)), (38, b"r"),
+                                       (40, be16(4) + be16(128) + be16(128) + be16(30) + be16(1))),
+           "Analyze 7.5 image header, big-endian"),
+    Sample("images-vrt.vrt", b'<VRTDataset rasterXSize="512" rasterYSize="512">\n  <SRS>EPSG:4326</SRS>\n',
+           "GDAL virtual raster (VRT) text"),
+    Sample("images-ogrvrt.vrt", b'<OGRVRTDataSource>\n  <OGRVRTLayer name="roads">\n', "GDAL virtual vector (VRT) text"),
+    # Colour files
+    Sample("images-acb.acb", b"8BCB\0\x01" + be16(3000) + be32(11) + "$$$/Book".encode("utf-16-be") + bytes(8),
+           "Adobe Color Book, version 1"),
+    Sample("images-grd.grd", b"8BGR\0\x05" + be32(16) + be32(0) + b"\0\0\0\x10" + bytes(16), "Adobe Photoshop gradients, version 5"),
+    Sample("images-ccmx.ccmx", b'CCMX   \n\nDESCRIPTOR "Display correction"\nORIGINATOR "Argyll ccxxmake"\n',
+           "ArgyllCMS colour correction matrix text"),
+    Sample("images-it87.txt", b'IT8.7/2\nORIGINATOR\t"Kodak"\nDESCRIPTOR\t"Q-60R1"\n', "CGATS colour target data text, IT8.7/2"),
+]
+
+# The other marks of formats above, one sample each: the version or kind that
+# each top-level test names
+SAMPLES += [Sample(name, data, desc) for name, data, desc in [
+    ("images-os2-icon2.ico", b"IC" + le32(78) + le16(16) + le16(16) + le32(86) + le32(64) + le32(32) + le32(64)
+     + le16(1) + le16(1) + bytes(52), "OS/2 icon, 2.x format, 32 x 64"),
+    ("images-os2-color-icon.ico", os2_bmp_header(b"CI", 16, 32, 64, 1) + bytes(8), "OS/2 color icon, 1.x format, 32 x 64"),
+    ("images-os2-color-icon2.ico", b"CI" + le32(78) + le16(20) + le16(20) + le32(86) + le32(64) + le32(40) + le32(80)
+     + le16(1) + le16(1) + bytes(52), "OS/2 color icon, 2.x format, 40 x 80"),
+    ("images-os2-pointer2.ptr", b"PT" + le32(78) + le16(0) + le16(31) + le32(86) + le32(64) + le32(32) + le32(64)
+     + le16(1) + le16(1) + bytes(52), "OS/2 pointer, 2.x format, 32 x 64"),
+    ("images-os2-color-pointer1.ptr", os2_bmp_header(b"CP", 0, 32, 64, 1) + bytes(8),
+     "OS/2 color pointer, 1.x format, 32 x 64"),
+    ("images-gem-mono-pat2.img", gem_img(1, 2, 640, 400) + b"\0\x01\xff\x50" + bytes(8), "GEM image data, monochrome, 640 x 400"),
+    ("images-gem-4planes-pat1.img", gem_img(4, 1, 320, 200) + b"\x80\x28" + bytes(8), "GEM image data, 4 planes, 320 x 200"),
+    ("images-qtif-idat.qtif", be32(1024) + b"idat" + b"\xff\xd8\xff\xe0" + bytes(16), "QuickTime image"),
+    ("images-cpt7.cpt", b"CPT7FILE" + le32(0x10) + le32(64) + le32(48) + bytes(20), "Corel Photo-Paint image, version 7"),
+    ("images-cpt9.cpt", b"CPT9FILE" + le32(0x10) + le32(64) + le32(48) + bytes(20), "Corel Photo-Paint image, version 9"),
+    ("images-cdrcomp2.cpx", b"CDRCOMP2" + le32(0x1000) + bytes(20), "CorelDRAW compressed drawing, version 2"),
+    ("images-freehand1.fh", b"acf3" + be32(0x400) + bytes(24), "FreeHand drawing, version 1"),
+    ("images-freehand2.fh", b"FHD2" + be32(0x800) + bytes(24), "FreeHand drawing, version 2"),
+    ("images-freehand8.fh8", b"AGD3" + be32(0xbe) + bytes(24), "FreeHand drawing, version 8"),
+    ("images-freehand9.fh9", b"AGD4" + be32(0xbe) + bytes(24), "FreeHand drawing, version 9"),
+    ("images-artsletters-al.ged", b"A&L-\0Arts & Letters Graphics Editor\0" + bytes(16), "Arts & Letters graphics"),
+    ("images-maki01b.mki", b"MAKI01B PC98   user  " + bytes(16), "MAKIchan Graphics image, version 01B"),
+    ("images-aolart3.art", b"JG\x03\x0e\0\0\0\0\x07\0\x40\0\x30\0" + bytes(8), "AOL ART image data, version 3"),
+    ("images-sfw98.sfw", b"SFW98A" + bytes(10) + le16(0) * 4 + bytes(8), "Seattle FilmWorks image"),
+    ("images-pgx-le.pgx", b"PG LM - 12 64 48\n" + bytes(32), "PGX image data, little-endian"),
+    ("images-iplab-be.ipl", b"mmmm\x00\x00\x00\x04" + b"100fdata" + be32(0x241c) + be32(64) + be32(48) + be32(3),
+     "IPLab image data, big-endian"),
+    ("images-r3d1.r3d", be32(0x44) + b"RED1" + b"\x01\x00R1" + bytes(16), "REDCODE raw video (R3D), version 1"),
+]]
+
+
+def emf_header(size, bounds=(0, 0, 639, 479)):
+    """An EMF header record of `size` bytes (88, 100 or 108) without a description."""
+    head = le32(1) + le32(size) + b"".join(le32(v) for v in bounds) + b"".join(le32(v) for v in (0, 0, 16933, 12700))
+    head += b" EMF" + le32(0x10000) + le32(4096) + le32(12) + le16(3) + le16(0) + le32(0) + le32(0) + le32(0)
+    head += le32(1920) + le32(1080) + le32(508) + le32(286)
+    return pad(head, size) + le32(14) + le32(20) + bytes(12)
+
+
+def nitf_21():
+    """A NITF 2.1 file header up to the file's security fields."""
+    return (b"NITF02.10" + b"03" + b"BF01" + b"I_3034C   " + b"20240115123000" + b"Test image".ljust(80)
+            + b"U" + b"  " + b" " * 11 + b" " * 2 + b" " * 20 + b"  " + b" " * 8 + b" " * 4 + b" " + b" " * 8
+            + b" " + b" " * 40 + b" " + b" " * 8 + b" " * 15 + b"00000" + b"00001" + b"0" + b"000000"
+            + b"000000" + b"00000")
+
+
+SAMPLES += [Sample(name, data, desc) for name, data, desc in [
+    # Versions of formats named above
+    ("images-psp3.psp", b"Paint Shop Pro Image File\n\x1a\0\0\0\0\0" + le16(3) + le16(0) + b"~BK\0" + bytes(8),
+     "Paint Shop Pro image data, version 3"),
+    ("images-psp4.psp", b"Paint Shop Pro Image File\n\x1a\0\0\0\0\0" + le16(4) + le16(0) + b"~BK\0" + bytes(8),
+     "Paint Shop Pro image data, version 4"),
+    ("images-psp6.psp", b"Paint Shop Pro Image File\n\x1a\0\0\0\0\0" + le16(6) + le16(0) + b"~BK\0" + bytes(8),
+     "Paint Shop Pro image data, version 6"),
+    ("images-psp7.psp", b"Paint Shop Pro Image File\n\x1a\0\0\0\0\0" + le16(7) + le16(0) + b"~BK\0" + bytes(8),
+     "Paint Shop Pro image data, version 7"),
+    ("images-psp8.pspimage", b"Paint Shop Pro Image File\n\x1a\0\0\0\0\0" + le16(8) + le16(0) + b"~BK\0" + bytes(8),
+     "Paint Shop Pro image data, version 8"),
+    ("images-psp9.pspimage", b"Paint Shop Pro Image File\n\x1a\0\0\0\0\0" + le16(9) + le16(0) + b"~BK\0" + bytes(8),
+     "Paint Shop Pro image data, version 9"),
+    ("images-psp10.pspimage", b"Paint Shop Pro Image File\n\x1a\0\0\0\0\0" + le16(10) + le16(0) + b"~BK\0" + bytes(8),
+     "Paint Shop Pro image data, version 10"),
+    ("images-pcx0.pcx", at(128, (0, b"\x0a\x00\x01\x01"), (4, le16(0) * 2 + le16(639) + le16(349)), (65, b"\x01")),
+     "PCX ver. 2.5 image data, bounding box [0, 0] - [639, 349], 1-bit"),
+    ("images-pcx2.pcx", at(128, (0, b"\x0a\x02\x01\x01"), (4, le16(0) * 2 + le16(639) + le16(349)), (65, b"\x04")),
+     "PCX ver. 2.8 image data, with palette, bounding box [0, 0] - [639, 349], 1-bit, 4 planes"),
+    ("images-pcx3.pcx", at(128, (0, b"\x0a\x03\x01\x08"), (4, le16(0) * 2 + le16(319) + le16(199)), (65, b"\x01")),
+     "PCX ver. 2.8 image data, without palette, bounding box [0, 0] - [319, 199], 8-bit"),
+    ("images-pcx4.pcx", at(128, (0, b"\x0a\x04\x01\x01"), (4, le16(0) * 2 + le16(639) + le16(479)), (65, b"\x04")),
+     "PCX for Windows image data, bounding box [0, 0] - [639, 479], 1-bit, 4 planes"),
+    ("images-nrrd1.nrrd", b"NRRD0001\ntype: unsigned char\ndimension: 2\nsizes: 64 48\nencoding: raw\n\n",
+     "NRRD image data, version 1"),
+    ("images-nrrd2.nrrd", b"NRRD0002\ntype: short\ndimension: 3\nsizes: 64 64 10\nencoding: gzip\n\n",
+     "NRRD image data, version 2"),
+    ("images-nrrd3.nrrd", b"NRRD0003\ntype: float\ndimension: 2\nsizes: 64 48\nencoding: raw\n\n",
+     "NRRD image data, version 3"),
+    ("images-nrrd5.nrrd", b"NRRD0005\ntype: double\ndimension: 2\nsizes: 64 48\nencoding: raw\n\n",
+     "NRRD image data, version 5"),
+    ("images-emf1.emf", emf_header(88), "Windows Enhanced Metafile (EMF) image data"),
+    ("images-emf2.emf", emf_header(100), "Windows Enhanced Metafile (EMF) image data"),
+    ("images-emf3.emf", emf_header(108), "Windows Enhanced Metafile (EMF) image data"),
+    ("images-nitf21.ntf", nitf_21(), "NITF image data, version 02.10"),
+    ("images-jph.jph", b"\0\0\0\x0cjP  \r\n\x87\n" + be32(20) + b"ftypjph \0\0\0\0jph " + be32(45) + b"jp2h" + be32(22)
+     + b"ihdr" + be32(480) + be32(640) + be16(3) + b"\x07\x07\0\0", "JPEG 2000 image data, HTJ2K, 640 x 480, 3 components"),
+    ("images-photocd-ff.pcd", at(2056, *[(i, b"\xff") for i in range(32)], (2048, b"PCD_IPI")),
+     "Kodak Photo CD image pack file"),
+    ("images-exr-scanline.exr", b"\x76\x2f\x31\x01\x02\0\0\0channels\0chlist\0" + le32(55), "OpenEXR image data, version 2"),
+    ("images-pbm-plain.pbm", b"P1\n# plain\n4 2\n0 1 0 1\n1 0 1 0\n", "Netpbm image data, bitmap, ASCII text"),
+    ("images-pgm-plain.pgm", b"P2\n4 2\n255\n0 64 128 255\n255 128 64 0\n", "Netpbm image data, greymap, ASCII text, size = 4 2"),
+    ("images-pgm-blank.pgm", b"P2 4 2 255\n0 64 128 255\n255 128 64 0\n", "Netpbm image data, greymap, ASCII text"),
+    ("images-pbm-blank.pbm", b"P1 4 2\n0 1 0 1\n1 0 1 0\n", "Netpbm image data, bitmap, ASCII text"),
+    ("images-x10.xwd", be32(40) + be32(6) + be32(0) + be32(1) + be32(1) + be32(640) + be32(480) + be32(0) + be32(0)
+     + be32(0) + b"xwd\0", "X10 window dump image data, 640 x 480"),
+    ("images-spiff.spf", b"\xff\xd8\xff\xe8\x00\x20SPIFF\0\x01\x00\x00\x03" + be32(480) + be32(640) + b"\x0a\x08\x05\x01"
+     + be32(72) + be32(72) + b"\xff\xe8\x00\x06\x00\x00\x00\x01", "JPEG image data, SPIFF, version 1.0"),
+    # More raster and vector formats
+    ("images-cdr1.cdr", b"WLe\0E\0\0\0" + bytes(77) + bytes.fromhex("80400100008040") + bytes(16), "CorelDRAW drawing, version 1"),
+    ("images-cdr2.cdr", b"WLm\0\x25\x05\xed\x08\0\0" + bytes(22), "CorelDRAW drawing, version 2"),
+    ("images-corwav.wvl", b"CORWAV" + le16(1) + le32(640) + le32(480) + bytes(16), "Corel wavelet compressed bitmap"),
+    ("images-pgf.pgf", b"PGF\x06" + le32(16) + le32(640) + le32(480) + b"\x05\x08\x03\x02" + bytes(8),
+     "Progressive Graphics File image"),
+    ("images-pgf2.pgf", b"PGF\x02" + le32(16) + le32(640) + le32(480) + b"\x05\x08\x03\x02" + bytes(8),
+     "Progressive Graphics File image"),
+    ("images-pgf5.pgf", b"PGF\x05" + le32(16) + le32(640) + le32(480) + b"\x05\x08\x03\x02" + bytes(8),
+     "Progressive Graphics File image"),
+    ("images-pgf7.pgf", b"PGF\x07" + le32(16) + le32(640) + le32(480) + b"\x05\x08\x03\x02" + bytes(8),
+     "Progressive Graphics File image"),
+    ("images-lead1bit.cmp", b"LTRI\x01\0" + le16(640) + le16(480) + bytes(16), "LEADTOOLS 1-bit compressed image"),
+    ("images-nec-thermo.tmp", b"5100 3.9J 5102\x11A" + bytes(16), "NEC Thermo Tracer image"),
+    ("images-svf1.svf", b"SVF v1.1\0" + bytes(23), "Simple Vector Format drawing, version 1"),
+    ("images-svf2.svf", b"SVF v2.0\0" + bytes(23), "Simple Vector Format drawing, version 2"),
+    ("images-xld4.q4d", b"=" * 15 + b">>>>> XLD4 GRAPHIC DATA  DOCUMENT <<<<<" + b"=" * 15 + b"\r\n\x1a", "XLD4 graphic data document"),
+    ("images-cintel.cri", b"\x01\0\0\0\x04\0\0\0DVCC" + le32(4096) + le32(2160) + bytes(16), "Cintel raw image"),
+    ("images-esri.hdr", b"# ARC/INFO file created from ER Mapper dataset: dem.ers\nbyteorder M\nnbits 16\n"
+     b"xdim 25.0\nydim 25.0\nncols 640\nnrows 480\nnbands 1\nulxmap 310000.0\nulymap 5820000.0\n",
+     "ESRI raw raster header text"),
+    ("images-nitf20.ntf", b"NITF02.00" + b"01" + b"    " + b"TESTSTA01 " + b"15123000ZJAN24" + b"Test image".ljust(80)
+     + b"U" + b" " * 40, "NITF image data, version 02.00"),
+    ("images-nitf11.ntf", b"NITF01.10" + b"01" + b"    " + b"TESTSTA01 " + b"15123000ZJAN24" + b"Test image".ljust(80)
+     + b"U" + b" " * 40, "NITF image data, version 01.10"),
+    ("images-godot.4bt", b"GOD0" + bytes(16), "GoDot 4-bit image (C64)"),
+    ("images-rip.rip", b"RIP1.0" + bytes(16), "Rocky Interlace Picture (C64)"),
+]]
+
+SAMPLES += [Sample(name, data, desc) for name, data, desc in [
+    ("images-wmf-disk.wmf", b"\x02\0\x09\0\0\x03" + le32(0x1a4) + le16(3) + le32(0x48) + le16(0), "Windows metafile"),
+    ("images-wmf-win2.wmf", b"\x01\0\x09\0\0\x01" + le32(0x90) + le16(1) + le32(0x20) + le16(0), "Windows metafile, Windows 2.x"),
+    ("images-wmf-win2-disk.wmf", b"\x02\0\x09\0\0\x01" + le32(0x90) + le16(1) + le32(0x20) + le16(0),
+     "Windows metafile, Windows 2.x"),
+    ("images-stad.pac", b"pM86" + b"\x00\x55\x80" + bytes(16), "STAD packed image (Atari)"),
+    ("images-stad85.pac", b"pM85" + b"\x00\x55\x80" + bytes(16), "STAD packed image (Atari)"),
+    ("images-neo-anim.ani", be32(0xbabeebea) + be16(40) + be16(30) + be16(1200) + bytes(16), "NEOchrome animation (Atari)"),
+    ("images-spectrum512.spc", b"SP\0\0" + be32(12000) + be32(6000) + bytes(16),
+     "Spectrum 512 compressed image (Atari), 12000 bytes of data"),
+    ("images-shg.shg", b"lp\x01\0\x08\0\0\0" + b"\x06\x01" + bytes(16), "Windows Help segmented graphics (SHG)"),
+    ("images-mrb1.mrb", b"lP\x01\0\x08\0\0\0" + b"\x06\x01" + bytes(16), "Windows Help multi-resolution bitmap (MRB)"),
+    ("images-mrb2.mrb", b"lP\x02\0\x0c\0\0\0" + le32(0x400) + b"\x06\x01" + bytes(16),
+     "Windows Help multi-resolution bitmap (MRB), 2 images"),
+    ("images-mrb3.mrb", b"lP\x03\0\x10\0\0\0" + le32(0x400) + le32(0x800) + b"\x06\x01" + bytes(16),
+     "Windows Help multi-resolution bitmap (MRB), 3 images"),
+    ("images-clip.clip", b"CSFCHUNK" + be32(0) + be32(0x2d000) + be32(0) + be32(24) + b"CHNKHead"
+     + bytes(8), "Clip Studio Paint document"),
+    ("images-aseprite.aseprite", le32(0x2f1) + le16(0xa5e0) + le16(3) + le16(32) + le16(32) + le16(32) + le32(1)
+     + le16(100) + bytes(8) + b"\0\0\0\0", "Aseprite sprite, 3 frames, 32 x 32, 32-bit"),
+    ("images-imod.mod", b"IMODV1.2" + pad(b"IMOD-NewModel", 128) + be32(512) + be32(512) + be32(60), "IMOD model data, version V1.2"),
+    ("images-quake.spr", b"IDSP" + le32(1) + le32(2) + b"\0\0\x80\x41" + le32(32) + le32(32) + le32(4) + b"\0\0\0\0"
+     + le32(0), "Quake sprite, 4 frames"),
+    ("images-halflife.spr", b"IDSP" + le32(2) + le32(2) + le32(3) + b"\0\0\x80\x41" + le32(64) + le32(64) + le32(8)
+     + b"\0\0\0\0" + le32(0), "Half-Life sprite, 8 frames"),
+    ("images-bntx.bntx", b"BNTX\0\0\0\0" + le32(0x40000) + b"\xff\xfe" + b"\x03\x0c" + bytes(16),
+     "Nintendo Switch texture (BNTX)"),
+    ("images-ncgr.ncgr", b"RGCN\xff\xfe\x01\x01" + le32(0x2030) + le16(16) + le16(2) + b"RAHC" + bytes(8),
+     "Nintendo DS graphics (NCGR)"),
+    ("images-nclr.nclr", b"RLCN\xff\xfe\x00\x01" + le32(0x228) + le16(16) + le16(1) + b"TTLP" + bytes(8),
+     "Nintendo DS palette (NCLR)"),
+    ("images-nscr.nscr", b"RCSN\xff\xfe\x00\x01" + le32(0x824) + le16(16) + le16(1) + b"NRCS" + bytes(8),
+     "Nintendo DS screen (NSCR)"),
+    ("images-ncer.ncer", b"RECN\xff\xfe\x00\x01" + le32(0x200) + le16(16) + le16(3) + b"KBEC" + bytes(8),
+     "Nintendo DS cells (NCER)"),
+    ("images-nanr.nanr", b"RNAN\xff\xfe\x00\x01" + le32(0x300) + le16(16) + le16(3) + b"KNBA" + bytes(8),
+     "Nintendo DS animation (NANR)"),
+]]
+
+SAMPLES += [
+    # as netpbm's pamtompfont writes an MPlayer font bitmap: the width 0, the real width at 28
+    Sample("images-hsi-mpfont", b"mhwanh" + be16(0) + be16(0) + be16(48) + bytes(16) + be32(64) + b"\xff\0" * 16,
+           "HSI raw image data"),
+    Sample("images-hsi.raw", b"mhwanh" + be16(4) + be16(640) + be16(480) + be16(256) + be16(72) + be16(72) + be16(100)
+           + bytes(12) + b"\0\0\0" * 8, "HSI raw image data"),
+    Sample("images-mrsid.sid", b"msid\x02" + bytes(3) + be32(4096) + be32(4096) + bytes(16), "MrSID image data"),
+]
+
+SAMPLES += [
+    Sample("images-tgif.obj", b"%TGIF 4.2.5\nstate(0,37,100.000,0,0,0,16,1,9,1,1,0,0,0,0,1,0,'Courier',0,80640,0,0,0,10,0,0,1,1,0,16,0,0,1,1,1,1,1050,1485,1,0,2880,0).\n",
+           "Tgif drawing text"),
+    Sample("images-dia.dia", b'<?xml version="1.0" encoding="UTF-8"?>\n<dia:diagram xmlns:dia="http://www.lysator.liu.se/~alla/dia/">\n'
+           b'  <dia:diagramdata>\n', "Dia diagram text"),
+]
+
+SAMPLES += [
+    # as ImageMagick writes PCX without compression
+    Sample("images-pcx-unencoded.pcx", at(128, (0, b"\x0a\x05\x00\x08"), (8, le16(63) + le16(47) + le16(72) + le16(72)),
+                                          (65, b"\x03" + le16(64) + le16(1))),
+           "PCX ver. 3.0 image data, unencoded, bounding box [0, 0] - [63, 47], 3 planes"),
+    Sample("images-pcx-unencoded-mono.pcx", at(128, (0, b"\x0a\x05\x00\x01"), (8, le16(639) + le16(479)),
+                                               (65, b"\x01" + le16(80) + le16(1))),
+           "PCX ver. 3.0 image data, unencoded, bounding box [0, 0] - [639, 479]"),
 ]

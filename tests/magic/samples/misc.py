@@ -196,7 +196,7 @@ add("las11", las(1, 0, 9000, b"Leica Cyclone"), "LAS point cloud data, version 1
 add("las12", las(2, 3, 1500, b"PDAL 2.4.3 (Releas)"),
     "LAS point cloud data, version 1.2, point format 3, 1500 points, by PDAL 2.4.3 (Releas)")
 add("laz14", las(4, 6, 0, b"LAStools (c) by rapidlasso GmbH", laz=True),
-    "LAS point cloud data, version 1.4, compressed (LAZ), point format 6, 0 points, by LAStools (c) by rapidlasso GmbH")
+    "LAS point cloud data, version 1.4, LASzip (LAZ), point format 6, 0 points, by LAStools (c) by rapidlasso GmbH")
 
 NTV2 = b"".join(k.ljust(8) + v for k, v in [
     (b"NUM_OREC", le32(11) + bytes(4)), (b"NUM_SREC", le32(11) + bytes(4)),
@@ -491,9 +491,6 @@ for kind, desc in [(b"PC3VER1", "plotter configuration (PC3)"), (b"CTBVER1", "co
                    (b"STBVER1", "named plot style table (STB)"), (b"PMPVER1", "plotter model parameters (PMP)")]:
     add("acad-" + kind[:3].decode().lower(), b"PIAFILEVERSION_2.0," + kind + b",compress\r\npmzlibcodec"
         + le32(0x1a2b3c4d) + le32(1843) + le32(412) + b"x\x9c", "AutoCAD plot settings, " + desc)
-add("acad-shx", b"AutoCAD-86 shapes 1.0\r\n\x1a" + le16(1) + le16(255) + le16(98), "AutoCAD compiled shape font")
-add("acad-shx-uni", b"AutoCAD-86 unifont 1.0\r\n\x1a" + le32(230) + le16(62), "AutoCAD compiled Unicode shape font")
-add("acad-shx-big", b"AutoCAD-86 bigfont 1.0\r\n\x1a" + le16(1510) + le16(4), "AutoCAD compiled big shape font")
 add("acad-sld", b"AutoCAD Slide\r\n\x1a\0" + le16(0x56) + le16(2) + le16(1023) + le16(767), "AutoCAD slide")
 add("acad-slb", b"AutoCAD Slide Library 1.0\r\n\x1a\0\0\0" + b"FLOOR".ljust(32, b"\0"), "AutoCAD slide library")
 add("acad-fas", b"\r\n FAS4-FILE ; Do not change it!\r\n201\r\n37 $\x14", "AutoLISP compiled program (FAS)")
@@ -513,8 +510,6 @@ add("e57", b"ASTM-E57" + le32(1) + le32(0) + le32(0x2d800) + le32(0) + le32(0x2c
     + le32(0) + le32(1024) + le32(0), "ASTM E57 3D imaging data, version 1.0")
 add("pcd", b"# .PCD v0.7 - Point Cloud Data file format\nVERSION 0.7\nFIELDS x y z\n",
     "Point Cloud Library data (PCD) text, version 0.7")
-add("maya-mb", b"FOR4" + be32(0x3f1c) + b"MayaFOR4" + be32(0x98) + b"HEADVERS" + be32(5) + b"2022\0\0\0\0UVER",
-    "Maya binary scene, version 2022")
 add("maya-mb64", b"FOR8" + be32(0) + be32(0) + be32(0x5a10) + b"MayaFOR8" + bytes(8) + b"HEAD",
     "Maya binary scene, 64-bit")
 add("maya-ma", b"//Maya ASCII 2018 scene\n//Name: cube.ma\n", "Maya ASCII scene text, version 2018")
@@ -554,8 +549,6 @@ add("vmf", b"versioninfo\n{\n\t\"editorversion\" \"400\"\n", "Valve map source (
 add("vmf-crlf", b"versioninfo\r\n{\r\n\t\"editorversion\" \"400\"\r\n", "Valve map source (VMF) text")
 add("off", b"OFF\n8 6 0\n-0.5 -0.5 0.5\n", "OFF 3D model text")
 add("off-crlf", b"OFF\r\n4 4 6\r\n", "OFF 3D model text")
-add("ies", b"IESNA:LM-63-2002\r\n[TEST] 12345\r\n[MANUFAC] ACME\r\nTILT=NONE\r\n", "IES photometric data text, LM-63-2002")
-add("ies91", b"IESNA91\r\n[TEST] 1\r\nTILT=NONE\r\n", "IES photometric data text, LM-63-1991")
 add("rib", b"##RenderMan RIB\nversion 3.04\nDisplay \"cube.tif\" \"file\" \"rgba\"\n", "RenderMan scene (RIB) text")
 
 add("kicad-pcb", b"(kicad_pcb (version 20221018) (generator pcbnew)\n", "KiCad board text")
@@ -784,7 +777,6 @@ add("octave-binary-be", b"Octave-1-B\x00" + be32(1) + b"b" + bytes(8), "GNU Octa
 add("arff", b"@relation weather\n\n@attribute outlook {sunny, overcast, rainy}\n", "Weka ARFF data text")
 add("arff-uc", b"@RELATION iris\n\n@ATTRIBUTE sepallength REAL\n", "Weka ARFF data text")
 add("origin-opj", b"CPYA 4.2673 552#\n" + le32(0x3a) + b"\n" + bytes(16), "Origin project")
-add("qtiplot", b"QtiPlot 0.9.8 project file\n<scripting-lang>\tmuParser\n<windows>\t2\n", "QtiPlot project text")
 add("scidavis", b"SciDAVis 1.D013 project file\n<scripting-lang>\tmuParser\n", "SciDAVis project text")
 add("grace", b"# Grace project file\n#\n@version 50125\n", "Grace plot text")
 add("isatab-inv", b"ONTOLOGY SOURCE REFERENCE\nTerm Source Name\t\"OBI\"\n", "ISA-Tab investigation text")
@@ -836,8 +828,6 @@ add("oasis", b"%SEMI-OASIS\r\n\x01\x031.0\x00\x01", "OASIS IC layout")
 add("pads", b"!PADS-POWERPCB-V9.5-METRIC! DESIGN DATABASE ASCII FILE 1.0\r\n", "PADS PCB layout text")
 add("qucs", b"<Qucs Schematic 0.0.19>\n<Properties>\n", "Qucs schematic text")
 
-add("freemind", b"<map version=\"1.0.1\">\n<node CREATED=\"1600000000000\" TEXT=\"Plans\">\n", "FreeMind mind map text")
-add("freeplane", b"<map version=\"freeplane 1.9.13\">\n<!--To view this file, download free mind mapping software", "FreeMind mind map text")
 add("drawio", b"<mxfile host=\"app.diagrams.net\" modified=\"2023-01-01T10:11:12.000Z\">\n", "draw.io diagram text")
 add("drawio-model", b"<mxGraphModel dx=\"1000\" dy=\"600\" grid=\"1\">\n  <root>\n", "draw.io diagram text")
 add("reaper", b"<REAPER_PROJECT 0.1 \"6.75/linux-x86_64\" 1677654321\n  RIPPLE 0\n", "REAPER project text")
