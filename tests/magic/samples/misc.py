@@ -877,3 +877,22 @@ add("qif", b"!Type:Bank\nD01/01/2023\nT-12.50\nPGrocery\n^\n", "Quicken intercha
 add("cabrillo", b"START-OF-LOG: 3.0\nCONTEST: CQ-WW-SSB\nCALLSIGN: W1AW\n", "Cabrillo contest log text, version 3.0")
 add("across-lite", at(64, (0, le16(0x5a3c)), (2, b"ACROSS&DOWN\0"), (0x18, b"1.3\0"), (0x2c, bytes([15, 15])), (0x2e, le16(78))),
     "Across Lite crossword (PUZ), 15 x 15")
+
+
+# ---- Releases of formats named elsewhere or above ------------------------------------
+
+for version in (2, 3):
+    add("rhino3dm-v%d" % version, b"3D Geometry File Format        %d" % version + le32(1) + le32(0x94)
+        + b" 3DM I/O processor: OpenNURBS toolkit", "Rhinoceros 3D model (3DM), version %d" % version)
+add("inventor-v1", b"#Inventor V1.0 ascii\n\nSeparator {\n", "Open Inventor scene, version 1.0, text")
+add("dwf-v0055", b"(DWF V00.55)\x00\x01\x02(W2D V06.00)", "Autodesk Design Web Format (DWF), version 00.55")
+add("dwf-v0022", b"(DWF V00.22)(DWFHeader)", "Autodesk Design Web Format (DWF), version 00.22")
+add("sereal1", b"=srl\x01\x00\x28", "Sereal data, version 1")
+add("hdf5-sb1", b"\x89HDF\r\n\x1a\n\x01\x00\x00\x00\x00\x08\x08\x00\x04\x00\x10\x00\x00\x00\x00\x00",
+    "Hierarchical Data Format (version 5) data, superblock version 1")
+# A shapefile's index (.shx) has the header of the .shp file; its records,
+# offsets and lengths in 16-bit words, start at 100 with the first shape's
+# offset, 50.
+add("shx", at(124, (0, be32(9994)), (24, be32(62)), (28, le32(1000)), (32, le32(5)),
+              (100, be32(50) + be32(64) + be32(118) + be32(64) + be32(186) + be32(40))),
+    "ESRI Shapefile, version 1000, polygons")
