@@ -896,3 +896,92 @@ add("hdf5-sb1", b"\x89HDF\r\n\x1a\n\x01\x00\x00\x00\x00\x08\x08\x00\x04\x00\x10\
 add("shx", at(124, (0, be32(9994)), (24, be32(62)), (28, le32(1000)), (32, le32(5)),
               (100, be32(50) + be32(64) + be32(118) + be32(64) + be32(186) + be32(40))),
     "ESRI Shapefile, version 1000, polygons")
+
+
+# ---- Game, geographic, scientific and tool files, continued --------------------------
+
+for tag, bom, desc in [(b"RLYT", b"\xfe\xff", "Nintendo Wii layout (BRLYT)"), (b"CLYT", b"\xff\xfe", "Nintendo 3DS layout (BCLYT)"),
+                       (b"FLYT", b"\xfe\xff", "Nintendo layout (BFLYT), big-endian"),
+                       (b"FLYT", b"\xff\xfe", "Nintendo layout (BFLYT), little-endian"),
+                       (b"RLAN", b"\xfe\xff", "Nintendo Wii layout animation (BRLAN)"),
+                       (b"CLAN", b"\xff\xfe", "Nintendo 3DS layout animation (BCLAN)"),
+                       (b"FLAN", b"\xfe\xff", "Nintendo layout animation (BFLAN), big-endian"),
+                       (b"FLAN", b"\xff\xfe", "Nintendo layout animation (BFLAN), little-endian")]:
+    pack = be16 if bom == b"\xfe\xff" else le16
+    add("nintendo-%s-%s" % (tag.decode().lower(), "be" if bom == b"\xfe\xff" else "le"),
+        tag + bom + pack(0x14) + b"\x02\x02\x00\x00" + bytes(4) + pack(6) + b"\0\0" + b"lyt1", desc)
+add("smdh", b"SMDH\0\0\0\0" + "Super Game".encode("utf-16-le").ljust(128, b"\0"), "Nintendo 3DS icon (SMDH)")
+add("gc-banner", b"BNR1" + bytes(28) + b"\x80\x00" * 16, "Nintendo GameCube banner")
+add("gc-banner2", b"BNR2" + bytes(28) + b"\x80\x00" * 16, "Nintendo GameCube banner, multilingual")
+add("atari-car", b"CART" + be32(1) + be32(0x1a2b3c) + be32(0) + bytes(16), "Atari 8-bit cartridge image (CAR), type 1")
+add("skyrim-ess", b"TESV_SAVEGAME" + le32(0x2d2) + le32(12) + le32(14), "Skyrim saved game")
+add("fo4-fos", b"FO4_SAVEGAME" + le32(0x2ee) + le32(15) + le32(3), "Fallout 4 saved game")
+add("fo3-fos", b"FO3SAVEGAME" + le32(0x3a) + b"|\x30\x00\x00\x00", "Fallout 3 or New Vegas saved game")
+add("oblivion-ess", b"TES4SAVEGAME" + b"\x00\x7d" + bytes(16), "Oblivion saved game")
+add("war2-pud", b"TYPE" + le32(10) + b"WAR2 MAP\0\0" + b"VER " + le32(2) + le16(0x13), "Warcraft II map (PUD)")
+add("steam-shortcuts", b"\x00shortcuts\x00\x000\x00\x02appid\x00\x1a\x2b\x3c\x8d", "Steam shortcuts (binary VDF)")
+add("steam-acf", b"\"AppState\"\n{\n\t\"appid\"\t\t\"440\"\n", "Steam application manifest text")
+add("steam-libraryfolders", b"\"libraryfolders\"\n{\n\t\"0\"\n\t{\n", "Steam library folders text")
+add("dehacked", b"Patch File for DeHackEd v3.0\n# Created with WhackEd4 1.2.4\n", "DeHackEd patch text, version 3.0")
+add("ppf1", b"PPF10\x00" + b"Translation patch".ljust(50, b" "), "PlayStation patch (PPF), version 1.0")
+add("ppf2", b"PPF20\x01" + b"Translation patch".ljust(50, b" ") + le32(0x2b5d6000), "PlayStation patch (PPF), version 2.0")
+add("ppf3", b"PPF30\x02" + b"Translation patch".ljust(50, b" ") + b"\x00\x00\x00\x00", "PlayStation patch (PPF), version 3.0")
+add("aps", b"APS10\x00\x01" + b"Fan translation".ljust(50, b" "), "APS patch")
+
+add("garmin-gdb", b"MsRcf\x00\x02\x00\x00\x00DMsRcd\x00\x02\x00\x00\x00", "Garmin MapSource data (GDB)")
+for tag, desc in [(b"b3dm", "3D Tiles batched model (b3dm)"), (b"i3dm", "3D Tiles instanced model (i3dm)"),
+                  (b"pnts", "3D Tiles point cloud (pnts)"), (b"cmpt", "3D Tiles composite tile (cmpt)")]:
+    add("3dtiles-" + tag.decode(), tag + le32(1) + le32(18752) + le32(0x58) + le32(0) + bytes(8), desc + ", 18752 bytes")
+add("gsf", be32(12) + be32(1) + b"GSF-v03.09\0\0", "Generic Sensor Format (GSF) sonar data, version 03.09")
+add("vis5d", b"V5D\n" + be32(1) + be32(0x3a) + b"4.3\0", "Vis5D data")
+add("landsat-mtl", b"GROUP = L1_METADATA_FILE\n  GROUP = METADATA_FILE_INFO\n", "Landsat metadata text")
+add("landsat-mtl2", b"GROUP = LANDSAT_METADATA_FILE\n  GROUP = PRODUCT_CONTENTS\n", "Landsat metadata text")
+for line, desc in [(b"#cP2023  1  1  0  0  0.00000000      96 ORBIT IGb14 HLM  IGS", "SP3 GNSS orbit text, version c"),
+                   (b"#dP2023  1  1  0  0  0.00000000     288 ORBIT IGS20 FIT  IGS", "SP3 GNSS orbit text, version d"),
+                   (b"#cV2023  1  1  0  0  0.00000000      96 ORBIT IGb14 HLM  IGS", "SP3 GNSS orbit text, version c"),
+                   (b"#dV2023  1  1  0  0  0.00000000     288 ORBIT IGS20 FIT  IGS", "SP3 GNSS orbit text, version d")]:
+    add("sp3-" + line[1:3].decode().lower(), line + b"\n## 2243      0.00000000   300.00000000 59945 0.0000000000000\n", desc)
+add("antex", b"     1.4            M                                       ANTEX VERSION / SYSTEM\n", "ANTEX antenna data text")
+add("crinex", b"3.0                 COMPACT RINEX FORMAT                    CRINEX VERS   / TYPE\n", "Hatanaka-compressed RINEX text")
+add("sinex", b"%=SNX 2.02 IGS 23:001:00000 IGS 22:365:00000 23:001:00000 P 00123 2 S E\n", "SINEX geodetic solution text")
+
+add("cbf", b"###CBF: VERSION 1.5\n# CBF file written by CBFlib v0.7.8\n", "Crystallographic Binary File (CBF)")
+add("smv-diffraction", b"{\nHEADER_BYTES=  512;\nDIM=2;\nBYTE_ORDER=little_endian;\n", "SMV diffraction image")
+add("tia-ser", b"\x49\x49\x97\x01" + le16(0x210) + le32(0x4120) + le32(0x4152) + le32(1) + le32(1) + le32(0x400),
+    "FEI TIA series data (SER), version 2.10")
+add("maestro", b"{ \n  s_m_m2io_version\n  :::\n  2.0.0 \n}\n", "Maestro molecular structure text")
+add("affy-cel4", b"\x40\x00\x00\x00\x04\x00\x00\x00" + le32(1164) + le32(1164) + le32(1354896), "Affymetrix CEL data, version 4")
+add("affy-cel3", b"[CEL]\r\nVersion=3\r\n\r\n[HEADER]\r\n", "Affymetrix CEL data text, version 3")
+add("affy-cel3-lf", b"[CEL]\nVersion=3\n", "Affymetrix CEL data text, version 3")
+add("affy-cdf", b"[CDF]\r\nVersion=GC3.0\r\n", "Affymetrix chip description text")
+add("affy-cdf-lf", b"[CDF]\nVersion=GC3.0\n", "Affymetrix chip description text")
+add("idat", b"IDAT\x03\x00\x00\x00\x00\x00\x00\x00" + le32(19) + le16(1000) + le32(0x1c4), "Illumina IDAT data, version 3")
+add("atf", b"ATF\t1.0\n8\t4\n\"AcquisitionMethod=Episodic Stimulation\"\n", "Axon Text File (ATF)")
+add("atf-space", b"ATF 1.0\r\n0\t3\r\n\"Time (s)\"\t\"Trace #1 (pA)\"\r\n", "Axon Text File (ATF)")
+add("imagej-roi", b"Iout" + be16(227) + b"\x01\x00" + be16(10) + be16(20) + be16(110) + be16(220), "ImageJ ROI, version 227")
+add("plink-bed", b"\x6c\x1b\x01" + b"\xff\xfb\xea\x0f" * 4, "PLINK binary genotype table (bed)")
+add("plink2-pgen", b"\x6c\x1b\x10" + le32(100) + le32(2000) + b"\x40", "PLINK 2 genotype data (pgen)")
+add("bgen", le32(20) + le32(20) + le32(1000) + le32(500) + b"bgen" + le32(0x80000009), "BGEN genotype data")
+add("ucsc-nib", le32(0x6BE93D3A) + le32(248956422) + b"\xee\xee", "UCSC nib sequence data, 248956422 bases")
+
+add("labview-lvm", b"LabVIEW Measurement\t\nWriter_Version\t2\nReader_Version\t2\n", "LabVIEW measurement text")
+add("diadem", b"DIAEXTENDED  {@:ENGLISH\r\n#BEGINGLOBALHEADER\r\n", "DIAdem header text")
+add("famos", b"|CF,2,1,1;|CK,1,3,1,1;\r\n|NO,1,7,1,3,imc,0,;\r\n", "FAMOS measurement data")
+add("tek-isf", b":WFMPRE:BYT_NR 2;BIT_NR 16;ENCDG BIN;BN_FMT RI;BYT_OR MSB;NR_PT 10000;", "Tektronix waveform (ISF)")
+add("xilinx-bit", b"\x00\x09\x0f\xf0\x0f\xf0\x0f\xf0\x0f\xf0\x00\x00\x01a" + be16(38)
+    + b"top;UserID=0XFFFFFFFF;Version=2022.2\0" + b"b\x00\x0d7a35tcpg236\0",
+    'Xilinx FPGA bitstream, "top;UserID=0XFFFFFFFF;Version=2022.2"')
+
+add("figma", b"fig-kiwi" + le32(20) + le32(0x1f3a) + b"\x8d\x1c", "Figma design")
+add("keynote-knt", b"#!GFKNT 2.0\r\n#?Notes\r\n", "KeyNote notes text")
+add("partclone", b"partclone-image\0" + b"0002" + b"0.3.20\0" + bytes(16), "Partclone image, version 0002")
+add("partimage", b"PaRtImAgE-VoLuMe\0" + b"0.6.1" + bytes(16), "Partimage volume")
+add("emacs-pdmp", b"DUMPEDGNUEMACS" + bytes(18) + b"2c42f4a1", "Emacs portable dump")
+add("fish-history", b"- cmd: ls -la\n  when: 1672567890\n- cmd: cd /tmp\n", "fish shell history text")
+add("hs-err", b"#\n# A fatal error has been detected by the Java Runtime Environment:\n#\n", "Java crash log text")
+add("abx", b"ABX\x00\x10\x00\x00\x2f\x73\x65\x74", "Android binary XML (ABX)")
+add("bitcoin-blk", b"\xf9\xbe\xb4\xd9" + le32(285) + le32(1) + bytes(32), "Bitcoin block data, first block 285 bytes")
+add("bitcoin-blk-testnet", b"\x0b\x11\x09\x07" + le32(285) + le32(1) + bytes(32), "Bitcoin block data, testnet")
+add("pajek", b"*Vertices 34\n1 \"Actor 1\"\n", "Pajek network text")
+add("pajek-lc", b"*vertices 5\n*arcs\n1 2\n", "Pajek network text")
+add("turtle", b"@prefix rdf: <http://www.w3.org/1999/02/22-rdf-syntax-ns#> .\n", "Turtle RDF text")
