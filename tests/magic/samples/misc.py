@@ -994,3 +994,13 @@ add("pdb-atom", b"ATOM      1  N   MET A   1      27.340  24.430   2.614  1.00  
     "Protein Data Bank (PDB) structure text")
 add("pdb-hetatm", b"HETATM    1  O   HOH A 201      12.081  15.432   3.210  1.00 20.00           O  \n",
     "Protein Data Bank (PDB) structure text")
+
+
+# ---- Serialized objects of runtimes, continued --------------------------------------------
+
+add("ruby-marshal-object", b"\x04\x08o:\x0bPerson\x06:\x0a@nameI\"\x08Bob\x06:\x06ET", "Ruby marshal data, version 4.8")
+add("ruby-marshal-hash", b"\x04\x08{\x07:\x08keyi\x06", "Ruby marshal data, version 4.8")
+add("ruby-marshal-array", b"\x04\x08[\x08i\x06i\x07i\x08", "Ruby marshal data, version 4.8")
+add("ruby-marshal-string", b"\x04\x08I\"\x0ahello\x06:\x06ET", "Ruby marshal data, version 4.8")
+add("qt-rcc", b"qres\x00\x00\x00\x03" + be32(0x1a4) + be32(0x14) + be32(0x160) + be32(0), "Qt binary resource (rcc), version 3")
+add("registry-pol", b"PReg\x01\x00\x00\x00" + "[Software\\Policies".encode("utf-16-le"), "Windows registry policy file")
