@@ -36,7 +36,6 @@ void BM_apprentice(benchmark::State& state) {
     const auto path = std::filesystem::temp_directory_path() / name;
     std::ofstream(path, std::ios::binary) << database(entries);
     file::progname = "file";
-    file::magicfile = "db";
     file::apprentice_reset();
     for (auto _ : state) {
         benchmark::DoNotOptimize(file::apprentice(path.c_str(), 0));

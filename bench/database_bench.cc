@@ -18,7 +18,6 @@ const char* const database = FILE_BENCH_MAGIC;
 
 bool load() {
     file::progname = "file";
-    file::magicfile = database;
     file::apprentice_reset();
     if (file::apprentice(database, 0) != 0 || file::nmagic == 0) return false;
     file::index_table();

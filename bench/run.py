@@ -12,14 +12,16 @@ can; times are medians.
 Sections (all by default; --only picks some):
   onefile   one small file named on the command line against `cat` of it: the median
             of the ratios of alternate runs, and the page faults of one run
-  whole     `file -m MAGIC -f LIST` against the floor, with and without setting times
-  memory    peak resident memory over 1, a tenth of and all the files
+  whole     `file -m MAGIC -f LIST` against the floor, with and without setting times,
+            on one CPU (FILE_WORKERS=1) and on every CPU the process may use
+  memory    peak resident memory over 1, a tenth of and all the files on one CPU; on
+            all CPUs, the peak of all processes together, also over a list ten times
+            as long
   syscalls  system calls per file (strace -c), start-up taken out
   platforms the one-file run of every build against `cat`, the 16-bit builds with the
             part of the database that fits their table, and with --before the same
             for the builds of an earlier revision
   sweep     synthetic databases of 100 to 10,000 top-level groups: cost per file
-  parallel  the list in two halves, two processes at once, against one process
 
 At the end one table holds every figure with its target; --check fails when one is
 missed. The list holds regular files of /usr/bin, /usr/lib and /usr/share (or --roots),
@@ -27,6 +29,7 @@ an even sample of them in name order, so that two runs with the same options use
 same files.
 """
 import argparse
+import csv
 import os
 import pathlib
 import random
@@ -81,16 +84,22 @@ class Run:
         self.wall, self.cpu, self.status, self.faults = wall, cpu, status, faults
 
 
-def run(argv, stdin_path=os.devnull, stdout_path=os.devnull):
+# The environment of a run of `file` on one worker, and on every CPU it may use.
+ONE_CPU = dict(os.environ, FILE_WORKERS="1")
+ALL_CPUS = {k: v for k, v in os.environ.items() if k != "FILE_WORKERS"}
+CPUS = len(os.sched_getaffinity(0))
+
+
+def run(argv, stdin_path=os.devnull, stdout_path=os.devnull, env=None):
     """Runs `argv` with standard input and output redirected; its wall time, its CPU
-    time (user and system, from the kernel's account of the child), exit status and
-    minor page faults."""
+    time (user and system, from the kernel's account of the child and the children it
+    waited for), exit status and minor page faults."""
     fin = os.open(stdin_path, os.O_RDONLY)
     fout = os.open(stdout_path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)
     try:
         actions = [(os.POSIX_SPAWN_DUP2, fin, 0), (os.POSIX_SPAWN_DUP2, fout, 1)]
         start = time.perf_counter()
-        pid = os.posix_spawn(argv[0], argv, os.environ, file_actions=actions)
+        pid = os.posix_spawn(argv[0], argv, env or os.environ, file_actions=actions)
         _, status, usage = os.wait4(pid, 0)
         wall = time.perf_counter() - start
     finally:
@@ -114,12 +123,63 @@ def peak_kib(argv, stdin_path=os.devnull):
     return kib
 
 
+def tree_peak_kib(argv, env, stdin_path=os.devnull):
+    """Peak memory of a process and the processes it forks, all together: the largest
+    sum of their proportional set sizes (pages shared by several counted once in all),
+    sampled every few milliseconds from /proc; None where the system has no such
+    account."""
+    fin = os.open(stdin_path, os.O_RDONLY)
+    fout = os.open(os.devnull, os.O_WRONLY)
+    try:
+        actions = [(os.POSIX_SPAWN_DUP2, fin, 0), (os.POSIX_SPAWN_DUP2, fout, 1)]
+        pid = os.posix_spawn(argv[0], list(map(str, argv)), env, file_actions=actions)
+    finally:
+        os.close(fin)
+        os.close(fout)
+
+    def tree(root):
+        found, todo = [], [root]
+        while todo:
+            p = todo.pop()
+            found.append(p)
+            try:
+                for task in os.listdir(f"/proc/{p}/task"):
+                    with open(f"/proc/{p}/task/{task}/children") as f:
+                        todo += [int(c) for c in f.read().split()]
+            except OSError:
+                pass
+        return found
+
+    def pss(p):
+        try:
+            with open(f"/proc/{p}/smaps_rollup") as f:
+                for line in f:
+                    if line.startswith("Pss:"):
+                        return int(line.split()[1])
+        except OSError:
+            pass
+        return 0
+
+    peak = 0
+    seen = False
+    while True:
+        done, _ = os.waitpid(pid, os.WNOHANG)
+        if done:
+            break
+        total = sum(pss(p) for p in tree(pid))
+        seen = seen or total > 0
+        peak = max(peak, total)
+        time.sleep(0.002)
+    return peak if seen else None
+
+
 def alternate(commands, rounds):
-    """Runs the commands in turn, `rounds` times; the runs of each, in order."""
+    """Runs the commands in turn, `rounds` times; the runs of each, in order. A command
+    is its arguments, its standard input and, optionally, its environment."""
     runs = {name: [] for name in commands}
     for _ in range(rounds):
-        for name, (argv, stdin_path) in commands.items():
-            r = run(argv, stdin_path)
+        for name, (argv, stdin_path, *env) in commands.items():
+            r = run(argv, stdin_path, env=env[0] if env else None)
             if r.status != 0:
                 sys.exit(f"{name}: {' '.join(map(str, argv))} ended with status {r.status}")
             runs[name].append(r)
@@ -205,9 +265,11 @@ def synthetic_database(groups, seed=1):
 
 def section_whole(args, tools, lists, table):
     n = len(lists["all"][1])
-    print(f"== whole run: {n} files, {args.rounds} rounds, medians")
+    print(f"== whole run: {n} files, on one CPU and on all {CPUS}; {args.rounds} rounds, medians")
+    whole = [tools["file"], "-m", tools["magic"], "-f", lists["all"][0]]
     runs = alternate({
-        "file": ([tools["file"], "-m", tools["magic"], "-f", lists["all"][0]], os.devnull),
+        "file, one CPU": (whole, os.devnull, ONE_CPU),
+        f"file, {CPUS} CPUs": (whole, os.devnull, ALL_CPUS),
         "floor": ([tools["floor"]], lists["all"][0]),
         "floor without times": ([tools["floor"], "--no-times"], lists["all"][0]),
     }, args.rounds)
@@ -215,10 +277,23 @@ def section_whole(args, tools, lists, table):
     for name, rs in runs.items():
         print(f"   {name:<20} {ms(walls[name]):>12} wall {ms(median(r.cpu for r in rs)):>12} cpu"
               f"   {us(walls[name] / n)} per file")
-    ratio = walls["file"] / walls["floor"]
-    bare = walls["file"] / walls["floor without times"]
-    table.append((f"run over {n} files, against the floor", f"{ratio:.3f}", "at most 1.0", ratio <= 1.0))
-    table.append(("the same, against the floor that sets no times", f"{bare:.3f}", "reported", None))
+    one, every = walls["file, one CPU"], walls[f"file, {CPUS} CPUs"]
+    table.append((f"run over {n} files on one CPU, against the floor", f"{one / walls['floor']:.3f}",
+                  "at most 1.0", one / walls["floor"] <= 1.0))
+    table.append(("the same, against the floor that sets no times", f"{one / walls['floor without times']:.3f}",
+                  "reported", None))
+    if CPUS > 1:
+        table.append((f"the same on all {CPUS} CPUs, against the floor", f"{every / walls['floor']:.3f}",
+                      "at most 0.5", every / walls["floor"] <= 0.5))
+        table.append((f"speed-up on {CPUS} CPUs", f"{one / every:.2f}", "at least 1.7", one / every >= 1.7))
+
+
+def work_list(lists, times):
+    """The list repeated `times` times, beside it."""
+    path = lists["all"][0]
+    longer = path.with_name(f"{path.name}-x{times}")
+    longer.write_bytes(path.read_bytes() * times)
+    return longer
 
 
 def section_memory(args, tools, lists, table):
@@ -229,7 +304,7 @@ def section_memory(args, tools, lists, table):
     rows = []
     for key in ("one", "tenth", "all"):
         path, names = lists[key]
-        f = peak_kib([tools["file"], "-m", tools["magic"], "-f", path])
+        f = peak_kib(["env", "FILE_WORKERS=1", tools["file"], "-m", tools["magic"], "-f", path])
         rows.append((len(names), f))
         print(f"   {len(names):>7} files   file {f:>7}")
     peak = max(kib for _, kib in rows)
@@ -239,6 +314,24 @@ def section_memory(args, tools, lists, table):
     figures = " / ".join(f"{kib:,}" for _, kib in rows)
     table.append((f"peak memory over {' / '.join(f'{n:,}' for n, _ in rows)} files (KiB)", figures,
                   "at most 4,096, flat", peak <= 4096 and growth < 256))
+    if CPUS > 1:
+        # On all CPUs: the workers and this process together, shared pages counted once;
+        # and over a list ten times as long, which must not need more.
+        path, names = lists["all"]
+        argv = [tools["file"], "-m", tools["magic"], "-f", path]
+        one = tree_peak_kib(argv, ONE_CPU)
+        every = tree_peak_kib(argv, ALL_CPUS)
+        longer = work_list(lists, 10)
+        every_longer = tree_peak_kib([tools["file"], "-m", tools["magic"], "-f", longer], ALL_CPUS)
+        if None in (one, every, every_longer):
+            print("   /proc has no proportional set sizes here: all-CPU memory skipped")
+            return
+        print(f"   all processes on {CPUS} CPUs, {len(names):,} files: {every:,} (one CPU {one:,});"
+              f" {10 * len(names):,} files: {every_longer:,}")
+        table.append((f"peak memory of all processes on {CPUS} CPUs, against one (KiB)",
+                      f"{every / one:.2f} ({every:,} / {one:,})", "at most 3", every / one <= 3))
+        table.append((f"the same over {10 * len(names):,} files (KiB)", f"{every_longer:,}",
+                      "flat", every_longer - every < 256))
 
 
 # The calls every file costs; the others (reading the name list, writing the output)
@@ -254,8 +347,9 @@ def section_syscalls(args, tools, lists, table, work):
     one, _ = lists["one"]
     n = len(names) - 1
     try:
-        f = per_file(syscalls([tools["file"], "-m", tools["magic"], "-f", path], os.devnull, work),
-                     syscalls([tools["file"], "-m", tools["magic"], "-f", one], os.devnull, work), n)
+        # On one CPU: the calls of classifying itself, without the workers' pipes.
+        alone = ["env", "FILE_WORKERS=1", tools["file"], "-m", tools["magic"], "-f"]
+        f = per_file(syscalls(alone + [path], os.devnull, work), syscalls(alone + [one], os.devnull, work), n)
         l = per_file(syscalls([tools["floor"]], path, work), syscalls([tools["floor"]], one, work), n)
     except subprocess.CalledProcessError:
         print("== system calls: strace cannot trace here (no ptrace?); skipped")
@@ -335,8 +429,10 @@ def section_platforms(args, tools, lists, table, work):
     """Every build's one-file run against cat; the 16-bit builds hold 1087 records."""
     name = one_small_file(lists)
     small = fitting_database(tools["magic"], 1087, work)
-    builds = [("file", tools["magic"]), ("file-os2-32", tools["magic"]), ("file-dos", small),
-              ("file-os2-16", small)]
+    # The builds CMake lists for this build directory, each with a database its class holds.
+    with open(tools["build"] / "builds.tsv", newline="") as f:
+        builds = [(row["program"], tools["magic"] if row["class"] == "32" else small)
+                  for row in csv.DictReader(f, delimiter="\t")]
     rounds = max(15, args.onefile_rounds // 5)
     print(f"== the builds' one-file runs against cat: {os.fsdecode(name)}, {rounds} rounds, medians")
     dirs = [("", tools["build"])] + ([("before", pathlib.Path(args.before).resolve())] if args.before else [])
@@ -385,14 +481,14 @@ def section_sweep(args, tools, lists, table, work):
     path, names = lists["all"]
     one, _ = lists["one"]
     n = len(names) - 1
-    print(f"== synthetic databases: cost per file over {len(names)} files, {args.rounds} rounds, medians")
+    print(f"== synthetic databases: cost per file over {len(names)} files on one CPU, {args.rounds} rounds, medians")
     costs = {}
     for groups in sizes:
         db = work / f"synthetic-{groups}"
         db.write_text(synthetic_database(groups))
         runs = alternate({
-            "many": ([tools["file"], "-m", db, "-f", path], os.devnull),
-            "one": ([tools["file"], "-m", db, "-f", one], os.devnull),
+            "many": ([tools["file"], "-m", db, "-f", path], os.devnull, ONE_CPU),
+            "one": ([tools["file"], "-m", db, "-f", one], os.devnull, ONE_CPU),
             "floor": ([tools["floor"]], path),
         }, args.rounds)
         many = median(r.wall for r in runs["many"])
@@ -406,56 +502,6 @@ def section_sweep(args, tools, lists, table, work):
     print(f"   {sizes[-1]} groups against {sizes[0]}: {top / base:.3f}")
     table.append((f"cost per file, {sizes[-1]:,} groups against {sizes[0]}", f"{top / base:.3f}",
                   "at most 1.5", top / base <= 1.5))
-
-
-def run_together(commands):
-    """Starts the commands at once and waits for all; the wall time until the last ends."""
-    opened, pids = [], []
-    start = time.perf_counter()
-    for argv, stdin_path in commands:
-        fin = os.open(stdin_path, os.O_RDONLY)
-        fout = os.open(os.devnull, os.O_WRONLY)
-        opened += [fin, fout]
-        actions = [(os.POSIX_SPAWN_DUP2, fin, 0), (os.POSIX_SPAWN_DUP2, fout, 1)]
-        pids.append(os.posix_spawn(argv[0], argv, os.environ, file_actions=actions))
-    for pid in pids:
-        _, status, _ = os.wait4(pid, 0)
-        if os.waitstatus_to_exitcode(status) != 0:
-            sys.exit(f"a parallel run ended with status {os.waitstatus_to_exitcode(status)}")
-    wall = time.perf_counter() - start
-    for fd in opened:
-        os.close(fd)
-    return wall
-
-
-def section_parallel(args, tools, lists, table, work):
-    """The list cut in two halves, classified by two processes at once, against one
-    process over the whole list."""
-    path, names = lists["all"]
-    halves = []
-    for i, part in enumerate((names[: len(names) // 2], names[len(names) // 2:])):
-        half = work / f"list-half-{i}"
-        write_list(half, part)
-        halves.append(half)
-    one = [tools["file"], "-m", tools["magic"], "-f", path]
-    two = [([tools["file"], "-m", tools["magic"], "-f", h], os.devnull) for h in halves]
-    print(f"== in parallel: the list in two halves, two processes at once; {args.rounds} rounds, medians")
-    load = os.getloadavg()[0]
-    walls = {"one": [], "two": []}
-    for _ in range(args.rounds):
-        walls["one"].append(run(one).wall)
-        walls["two"].append(run_together(two))
-    w1, w2 = median(walls["one"]), median(walls["two"])
-    print(f"   one process {ms(w1)}   two processes {ms(w2)}   speed-up {w1 / w2:.2f}"
-          f" on {os.cpu_count()} cores (load average before: {load:.2f})")
-    table.append(("two processes over two halves, speed-up", f"{w1 / w2:.2f}", "reported", None))
-    # What the machine offers now: a loop that only computes, two copies at once
-    # against one. On two idle cores both take as long; on a busy machine longer.
-    burn = [sys.executable, "-c", "sum(range(10**7))"]
-    b1 = median(run(burn).wall for _ in range(3))
-    b2 = median(run_together([(burn, os.devnull)] * 2) for _ in range(3))
-    print(f"   for comparison, a loop that only computes: two copies at once take {b2 / b1:.2f} times"
-          " as long as one (1.00 on two free cores)")
 
 
 def print_table(table):
@@ -479,7 +525,7 @@ def main():
     p.add_argument("--rounds", type=int, default=7, help="rounds of each measurement (default 7)")
     p.add_argument("--onefile-rounds", type=int, default=150, help="rounds of the one-file run (default 150)")
     p.add_argument("--sweep", default="100,300,1000,3000,10000", help="database sizes in groups")
-    p.add_argument("--only", help="comma-separated sections: onefile,whole,memory,syscalls,platforms,sweep,parallel")
+    p.add_argument("--only", help="comma-separated sections: onefile,whole,memory,syscalls,platforms,sweep")
     p.add_argument("--work", help="scratch directory (default: BUILD/bench-work)")
     p.add_argument("--list", help="use this name list instead of collecting one")
     p.add_argument("--check", action="store_true", help="exit with 1 when a target is missed")
@@ -522,8 +568,7 @@ def main():
     run([tools["file"], "-m", tools["magic"], "-f", lists["all"][0]])
     run([tools["floor"]], lists["all"][0])
 
-    sections = ["onefile", "whole", "memory", "syscalls", "platforms", "sweep"] + \
-        ([] if args.smoke else ["parallel"])
+    sections = ["onefile", "whole", "memory", "syscalls", "platforms", "sweep"]
     if args.only:
         sections = args.only.split(",")
     table = []
@@ -540,8 +585,6 @@ def main():
             section_platforms(args, tools, lists, table, work)
         elif s == "sweep":
             section_sweep(args, tools, lists, table, work)
-        elif s == "parallel":
-            section_parallel(args, tools, lists, table, work)
         else:
             sys.exit(f"unknown section {s}")
     if table:

@@ -9,7 +9,7 @@
 
 #include "index.h"
 #include "records.h"
-#include "softmagic.h"
+#include "format.h"
 
 using namespace file;
 
@@ -60,8 +60,7 @@ std::vector<unsigned char> block() {
 void run(benchmark::State& state, bool last_holds) {
     std::vector<magic_entry> t = table(last_holds);
     std::vector<unsigned char> b = block();
-    magic = t.data();
-    nmagic = static_cast<tint>(t.size());
+    use_table(t.data(), static_cast<tint>(t.size()));
     bool indexed = state.range(0) != 0;
     if (indexed)
         index_table();
@@ -70,8 +69,7 @@ void run(benchmark::State& state, bool last_holds) {
     for (auto _ : state) benchmark::DoNotOptimize(softmagic(b.data(), max_data));
     if (softmagic(b.data(), max_data) != (last_holds ? 1 : 0)) state.SkipWithError("unexpected result");
     drop_index();
-    magic = nullptr;
-    nmagic = 0;
+    use_table(nullptr, 0);
     state.SetItemsProcessed(state.iterations());
     state.SetLabel(indexed ? "indexed" : "whole table");
 }

@@ -9,7 +9,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::quiet_stdout();
     setenv("TZ", "UTC", 1);
     file::progname = "file";
-    file::magicfile = FILE_FUZZ_MAGIC;
     file::apprentice(FILE_FUZZ_MAGIC, 0);
     file::index_table();
     if (file::nmagic < 100) fuzz::fail("the default database did not load");

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "fuzz.h"
-#include "softmagic.h"
+#include "format.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     setenv("TZ", "UTC", 1);

@@ -16,7 +16,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::quiet_stdout();
     setenv("TZ", "UTC", 1);
     file::progname = "file";
-    file::magicfile = "fuzz";
     fixed_blocks.push_back(std::string(1, '\0'));
     fixed_blocks.push_back("\xff\xfe\x80");
     std::string ramp(512, '\0');

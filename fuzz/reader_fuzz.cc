@@ -7,7 +7,6 @@
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::quiet_stdout();
     file::progname = "file";
-    file::magicfile = "fuzz";
     return 0;
 }
 

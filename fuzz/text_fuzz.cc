@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int tar = file::is_tar(buf.get(), nbytes);
     if (tar < 0 || tar > 2 || (tar && n < 512)) fuzz::fail("tar result");
     file::tint block = -1;
-    file::tint bits = file::is_compress(buf.get(), &block);
+    file::tint bits = file::is_compress(buf.get(), nbytes, &block);
     if (bits < 0 || bits > 31 || (bits && block != 0 && block != 0x80)) fuzz::fail("compress header");
 
     int printed = file::ascmagic(buf.get(), nbytes);

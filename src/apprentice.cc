@@ -4,7 +4,6 @@
 #include "apprentice.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -14,12 +13,13 @@
 #include <vector>
 
 #include "image.h"
-#include "index.h"
 
 namespace file {
 
 magic_entry* magic = nullptr;
 tint nmagic = 0;
+std::uint64_t table_generation = 1;  // the empty table's; 0 belongs to no table
+const char* magicfile = nullptr;
 tint lineno = 0;
 
 // The records, and the text of the magic file that their descriptions point into;
@@ -29,9 +29,10 @@ static std::vector<magic_entry> table;
 static std::unique_ptr<char[]> text;
 static std::deque<std::string> long_pieces;
 
-// The 16-bit platform has one block of 1088 records and refuses lines once 1087 are
-// stored; the others grow without limit.
-static constexpr std::size_t room16 = target::table_limit + 1;
+// Where the table has a limit (the 16-bit platform), it is one block of this many
+// records, and lines are refused once all but one are stored; elsewhere it grows
+// without limit.
+static constexpr std::size_t table_block = target::table_limit + 1;
 
 // One read of a line takes at most this many characters, up to and including a
 // newline; a longer line comes in pieces, each a line of its own.
@@ -55,31 +56,29 @@ static bool starts_with(const char* l, std::string_view word) {
     return true;
 }
 
-// Loading cannot go on: the message after the program name, fatal outside check mode.
-static int failed(tint check, const char* message, const char* name = "") {
-    if (progname) std::fprintf(stderr, "%s: ", progname);
-    std::fprintf(stderr, "%s%s\n", message, name);
-    if (!check) std::exit(1);
-    return -1;
-}
-
 const magic_image* builtin_image = nullptr;
 
 static bool holds_image(std::FILE* f, const magic_image* image);
 
 int apprentice(const char* filename, tint check) {
     std::FILE* f = std::fopen(filename, "r");
-    if (!f) return failed(check, "can't read magic file ", filename);
+    if (!f) return load_failure(check, "can't read magic file %s\n", filename);
     std::setvbuf(f, nullptr, _IONBF, 0);  // the reads go straight into the loader's room
     int result = 0;
     if (!check && holds_image(f, builtin_image)) {
-        magic = builtin_image->table;
-        nmagic = builtin_image->count;
+        apprentice_reset();
+        use_table(builtin_image->table, builtin_image->count);
     } else {
         result = apprentice_stream(f, filename, check);
     }
     std::fclose(f);
     return result;
+}
+
+void use_table(magic_entry* table, tint count) {
+    magic = table;
+    nmagic = count;
+    ++table_generation;
 }
 
 // Whether the open magic file holds the text of `image`, read block by block and
@@ -135,54 +134,66 @@ static std::unique_ptr<char[]> read_all(std::FILE* f, std::size_t& length) {
 // one of shorter lines grows.
 static constexpr std::size_t bytes_per_record = 32;
 
-int apprentice_stream(std::FILE* f, const char* filename, tint check) {
-    // A table of an earlier load points into the text that this one replaces.
-    apprentice_reset();
-    std::size_t length = 0;
+// Reads the whole magic file into `text`, and makes room for its records: 0, or -1
+// after the message when it cannot be read (fatal outside check mode).
+static int read_database(std::FILE* f, const char* filename, tint check, std::size_t& length) {
     try {
         text = read_all(f, length);
-        if (!text) return failed(check, "can't read magic file ", filename);
+        if (!text) return load_failure(check, "can't read magic file %s\n", filename);
         if constexpr (target::table_limit > 0)
-            table.reserve(room16);
+            table.reserve(table_block);
         else
             table.reserve(length / bytes_per_record + 1);
     } catch (const std::bad_alloc&) {
-        return failed(check, "Out of memory.");
+        return load_failure(check, "Out of memory.\n");
     }
+    return 0;
+}
 
+// The next line of the text from `at`, as a line buffer of line_max + 1 bytes takes it:
+// up to and including a newline, at most line_max characters, a longer line in pieces.
+// A line is parsed where it lies, its newline made its end; a piece that another piece
+// follows is parsed from a copy, since its end is the next one's start. Null for a
+// line that is skipped: a comment, one of fewer than two characters before a NUL byte
+// (which ends a line early), or a piece that could not be copied (after the message).
+static char* next_line(std::size_t& at, std::size_t length, tint check, long long& failures) {
+    char* line = text.get() + at;
+    std::size_t piece = std::min(length - at, line_max);
+    if (char* newline = static_cast<char*>(std::memchr(line, '\n', piece)))
+        piece = static_cast<std::size_t>(newline - line) + 1;
+    at += piece;
+    const void* nul = std::memchr(line, '\0', piece);
+    std::size_t len = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - line) : piece;
+    if (line[0] == '#' || len < 2) return nullptr;
+    if (line[len - 1] == '\n') {
+        line[len - 1] = '\0';
+    } else if (len == piece && at < length) {
+        try {
+            line = long_pieces.emplace_back(line, piece).data();
+        } catch (const std::bad_alloc&) {
+            load_failure(check, "Out of memory.\n");
+            ++failures;
+            return nullptr;
+        }
+    }
+    return line;
+}
+
+int apprentice_stream(std::FILE* f, const char* filename, tint check) {
+    // A table of an earlier load points into the text that this one replaces.
+    apprentice_reset();
+    magicfile = filename;
+    std::size_t length = 0;
+    if (read_database(f, filename, check, length) != 0) return -1;
     if (check) std::fputs("cont\toffset\ttype\topcode\tmask\tvalue\tdesc\n", stdout);
 
     // Only whether it is zero matters; it is wider than the platform's int so that no
     // number of refused lines can wrap it back to zero and report a clean file.
     long long failures = 0;
-    // Lines are taken as a line buffer of line_max + 1 bytes takes them: up to and
-    // including a newline, at most line_max characters, a longer line in pieces. A line
-    // is parsed where it lies, its newline made its end; a piece that another piece
-    // follows is parsed from a copy, since its end is the next one's start.
     lineno = 1;
-    for (std::size_t at = 0; at < length; ++lineno) {
-        char* line = text.get() + at;
-        std::size_t piece = std::min(length - at, line_max);
-        if (char* newline = static_cast<char*>(std::memchr(line, '\n', piece)))
-            piece = static_cast<std::size_t>(newline - line) + 1;
-        at += piece;
-        // A NUL byte ends the line early.
-        const void* nul = std::memchr(line, '\0', piece);
-        std::size_t len = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - line) : piece;
-        if (line[0] == '#' || len < 2) continue;
-        if (line[len - 1] == '\n') {
-            line[len - 1] = '\0';
-        } else if (len == piece && at < length) {
-            try {
-                line = long_pieces.emplace_back(line, piece).data();
-            } catch (const std::bad_alloc&) {
-                failed(check, "Out of memory.");
-                ++failures;
-                continue;
-            }
-        }
-        if (parse(line, &nmagic, check) != 0) ++failures;
-    }
+    for (std::size_t at = 0; at < length; ++lineno)
+        if (char* line = next_line(at, length, check, failures))
+            if (parse(line, &nmagic, check) != 0) ++failures;
     return failures ? -1 : 0;
 }
 
@@ -199,7 +210,8 @@ int parse(char* line, tint* count, tint check) {
     const char* l = line;
     // Keep a free slot after the one filled now.
     if constexpr (target::table_limit > 0)
-        if (static_cast<std::size_t>(*count) + 1 >= room16) return failed(check, "magic file too large.");
+        if (static_cast<std::size_t>(*count) + 1 >= table_block)
+            return load_failure(check, "magic file too large.\n");
 
     // Fields the line does not set (the value of an 'x' test, the indirect part of a
     // direct offset) stay zero, so no reader ever meets stale bytes.
@@ -228,46 +240,47 @@ static const char* parse_level(const char* l, magic_entry* m) {
     return l;
 }
 
-// The offset, and for a continuation line in parentheses its indirect part: the
-// pointer's place, its size (.b, .s, .l) and a displacement (+n, -n).
+// The indirect part of an offset in parentheses, after the pointer's place: its size
+// (.b, .s, .l; long when none is given), a displacement (+n, -n), and the ')'.
+static const char* parse_indirect(const char* l, magic_entry* m) {
+    m->indirect_type = LONG;
+    if (*l == '.') {
+        ++l;
+        switch (*l) {
+        case 'b': m->indirect_type = BYTE; break;
+        case 's': m->indirect_type = SHORT; break;
+        case 'l': m->indirect_type = LONG; break;
+        // At the line's end there is no letter to name; the missing ')' is reported.
+        case '\0': break;
+        default: magwarn("indirect offset type %c invalid", *l); break;
+        }
+        if (*l) ++l;
+    }
+    char sign = 0;
+    if (*l == '+' || *l == '-') sign = *l++;
+    if (is_number_start(*l)) {
+        // Starts at a digit, so it is not negative and can be negated.
+        m->indirect_delta = strtol32(l, &l);
+        if (sign == '-') m->indirect_delta = -m->indirect_delta;
+    }
+    if (*l != ')') magwarn("missing ')' in indirect offset");
+    if (*l) ++l;
+    return l;
+}
+
+// The offset, and for a continuation line in parentheses its indirect part.
 static const char* parse_offset(const char* l, magic_entry* m) {
     if (m->level != 0 && *l == '(') {
         ++l;
         m->offset_flags |= OFF_INDIRECT;
     }
-
     const char* t;
     std::int32_t offset = strtol32(l, &t);
     if (t == l) magwarn("offset %s invalid", l);
     l = t;
     // The platform holds offsets in its int.
     m->offset = static_cast<tint>(offset);
-
-    if (m->offset_flags & OFF_INDIRECT) {
-        m->indirect_type = LONG;
-        if (*l == '.') {
-            ++l;
-            switch (*l) {
-            case 'b': m->indirect_type = BYTE; break;
-            case 's': m->indirect_type = SHORT; break;
-            case 'l': m->indirect_type = LONG; break;
-            // At the line's end there is no letter to name; the missing ')' is reported.
-            case '\0': break;
-            default: magwarn("indirect offset type %c invalid", *l); break;
-            }
-            if (*l) ++l;
-        }
-        char sign = 0;
-        if (*l == '+' || *l == '-') sign = *l++;
-        if (is_number_start(*l)) {
-            // Starts at a digit, so it is not negative and can be negated.
-            m->indirect_delta = strtol32(l, &l);
-            if (sign == '-') m->indirect_delta = -m->indirect_delta;
-        }
-        if (*l != ')') magwarn("missing ')' in indirect offset");
-        if (*l) ++l;
-    }
-
+    if (m->offset_flags & OFF_INDIRECT) l = parse_indirect(l, m);
     while (is_number_start(*l)) ++l;
     return skip_space(l);
 }
@@ -342,7 +355,7 @@ static int keep(const magic_entry& m, tint check) {
     try {
         table.push_back(m);
     } catch (const std::bad_alloc&) {
-        return failed(check, "Out of memory.");
+        return load_failure(check, "Out of memory.\n");
     }
     magic = table.data();
     if (check) mdump(&table.back());
@@ -350,18 +363,16 @@ static int keep(const magic_entry& m, tint check) {
 }
 
 int getvalue(magic_entry* m, const char** p) {
-    switch (m->type) {
-    case STRING: {
+    type_layout layout = layout_of(m->type);
+    if (layout.kind == value_kind::string) {
         tint slen = 0;
         *p = getstr(*p, m->value.s, sizeof m->value.s, &slen);
         m->value_length = static_cast<std::int8_t>(slen);
-        break;
-    }
-    case BYTE: m->value.l = static_cast<std::int8_t>(strtol32(*p, p)); break;
-    case SHORT:
-    case BESHORT:
-    case LESHORT: m->value.l = static_cast<std::int16_t>(strtol32(*p, p)); break;
-    default: {
+    } else if (layout.size == 1) {
+        m->value.l = static_cast<std::int8_t>(strtol32(*p, p));
+    } else if (layout.size == 2) {
+        m->value.l = static_cast<std::int16_t>(strtol32(*p, p));
+    } else {
         // The 32-bit types take their sign first and read the digits unsigned, so that
         // 0xffffffff is -1 rather than saturated. The sign stays consumed even when no
         // number follows it.
@@ -369,10 +380,47 @@ int getvalue(magic_entry* m, const char** p) {
         if (**p == '-' || **p == '+') ++*p;
         std::uint32_t v = strtoul32(*p, p);
         m->value.l = static_cast<std::int32_t>(negative ? 0u - v : v);
-        break;
-    }
     }
     return 0;
+}
+
+// The byte that the escape after a backslash stands for (its first character at *s,
+// the line's end not there), moving *s past the escape: \n \r \b \t \f \v, up to
+// three octal digits, 'x' and up to three hexadecimal digits ('x' itself without one),
+// and any other character for itself.
+static char read_escape(const char*& s) {
+    char c = *s++;
+    int val;
+    switch (c) {
+    case 'n': val = '\n'; break;
+    case 'r': val = '\r'; break;
+    case 'b': val = '\b'; break;
+    case 't': val = '\t'; break;
+    case 'f': val = '\f'; break;
+    case 'v': val = '\v'; break;
+    case '0':
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+    case '5':
+    case '6':
+    case '7':
+        val = c - '0';
+        for (int i = 0; i < 2 && is_octal(*s); ++i) val = val * 8 + (*s++ - '0');
+        break;
+    case 'x':
+        if (hextoint(*s) < 0) {
+            val = 'x';
+            break;
+        }
+        val = 0;
+        for (int i = 0, d; i < 3 && (d = hextoint(*s)) >= 0; ++i, ++s)
+            val = val * 16 + d;
+        break;
+    default: val = static_cast<unsigned char>(c); break;
+    }
+    return static_cast<char>(val & 0xff);
 }
 
 const char* getstr(const char* s, char* p, int plen, tint* slen) {
@@ -391,38 +439,7 @@ const char* getstr(const char* s, char* p, int plen, tint* slen) {
             continue;
         }
         if (!*s) break;  // a backslash at the line's end stores nothing
-        c = *s++;
-        int val;
-        switch (c) {
-        case 'n': val = '\n'; break;
-        case 'r': val = '\r'; break;
-        case 'b': val = '\b'; break;
-        case 't': val = '\t'; break;
-        case 'f': val = '\f'; break;
-        case 'v': val = '\v'; break;
-        case '0':
-        case '1':
-        case '2':
-        case '3':
-        case '4':
-        case '5':
-        case '6':
-        case '7':
-            val = c - '0';
-            for (int i = 0; i < 2 && is_octal(*s); ++i) val = val * 8 + (*s++ - '0');
-            break;
-        case 'x':
-            if (hextoint(*s) < 0) {
-                val = 'x';
-                break;
-            }
-            val = 0;
-            for (int i = 0, d; i < 3 && (d = hextoint(*s)) >= 0; ++i, ++s)
-                val = val * 16 + d;
-            break;
-        default: val = static_cast<unsigned char>(c); break;
-        }
-        *p++ = static_cast<char>(val & 0xff);
+        *p++ = read_escape(s);
     }
     *p = '\0';
     *slen = static_cast<tint>(p - start);
@@ -519,13 +536,11 @@ void showstr(const char* s) {
 }
 
 void apprentice_reset() {
-    drop_index();
     table.clear();
     table.shrink_to_fit();
     text.reset();
     long_pieces.clear();
-    magic = nullptr;
-    nmagic = 0;
+    use_table(nullptr, 0);
 }
 
 }  // namespace file

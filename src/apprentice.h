@@ -9,7 +9,8 @@
 namespace file {
 
 // What `apprentice` does once the magic file is open: reads `f` to its end into a new
-// table. The stream is left open; `filename` names it in messages.
+// table. The stream is left open; `filename` names it in messages, and is the
+// `magicfile` that warnings name.
 int apprentice_stream(std::FILE* f, const char* filename, tint check);
 
 // One test line (its newline removed) into the slot numbered *count. 0 when it became
@@ -30,8 +31,8 @@ int hextoint(int c);
 std::int32_t strtol32(const char* s, const char** end);
 std::uint32_t strtoul32(const char* s, const char** end);
 
-// Frees the table and its descriptions and empties it, so that `apprentice` can load
-// again (the program itself loads once and frees nothing).
+// Frees the table and its descriptions and leaves an empty table of a new generation,
+// so that `apprentice` can load again (the program itself loads once and frees nothing).
 void apprentice_reset();
 
 }  // namespace file

@@ -7,13 +7,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "bytes.h"
 #include "os2/apptype_query.h"
 
 namespace file {
-
-// Sizes of the fields a name is split into.
-static constexpr std::size_t drive_max = 2;
-static constexpr std::size_t part_max = 255;
 
 std::string apptype_rebuild(const path_parts& parts) {
     if (parts.drive.size() > drive_max || parts.dir.size() > part_max ||
@@ -39,7 +36,8 @@ int apptype_print(std::uint32_t flags, const std::string& ext, const unsigned ch
     } else if (flags & fapptyp_dos) {
         // A `.com` program is DOS by its name alone; unless it is an MZ program after
         // all, the table and the text rules describe its bytes without a lead-in.
-        bool mz = nbytes >= 2 && buf[0] == 'M' && buf[1] == 'Z';
+        const unsigned char* head = peek(byte_view{buf, nbytes}, 0, 2);
+        bool mz = head && head[0] == 'M' && head[1] == 'Z';
         if (has_com_extension(ext) && !mz) return 0;
         ckfputs("DOS executable", stdout);
         ckfputs(", magic(4)-> ", stdout);
@@ -60,32 +58,24 @@ int apptype_print(std::uint32_t flags, const std::string& ext, const unsigned ch
     return 1;
 }
 
-// Writes the data to a new file in the current directory and gives its rebuilt name.
-// The file is created exclusively, so no file of anyone else is ever written; a name
-// taken meanwhile (or "tmpN." present beside a free "tmpN") means another try.
+// Writes the data to a new file in the current directory and gives its name, rebuilt
+// as the query is asked it: a name without extension ends in a dot.
 [[maybe_unused]] static std::string write_temporary(const unsigned char* buf, tint nbytes) {
-    for (int attempt = 0;; ++attempt) {
-        std::string tmp = temp_name("./", "tmp");
-        if (tmp.empty()) error("can't create tempnam (%s).\n", std::strerror(errno));
-        std::string path = apptype_rebuild(splitpath(tmp.c_str()));
-        if (path.empty()) error("can't create tempnam (%s).\n", std::strerror(ENAMETOOLONG));
-        int fd = create_exclusive(path.c_str());
-        if (fd < 0) {
-            if (errno == EEXIST && attempt < 100) continue;
-            error("can't open tmp file '%s' (%s).\n", path.c_str(), std::strerror(errno));
-        }
-        auto n = static_cast<std::size_t>(nbytes);
-        errno = 0;
-        long written = write_handle(fd, reinterpret_cast<const char*>(buf), n);
-        int err = errno;
-        close_handle(fd);
-        if (written != static_cast<long>(n)) {
-            // Ending the program is no reason to leave the file behind.
-            std::remove(path.c_str());
-            error("can't write tmp file '%s' (%s).\n", path.c_str(), std::strerror(err ? err : EIO));
-        }
-        return path;
+    std::string name;
+    int fd = create_temporary(".", name);
+    std::string path = name + ".";
+    if (fd < 0) error("can't open tmp file '%s' (%s).\n", path.c_str(), std::strerror(errno));
+    auto n = static_cast<std::size_t>(nbytes);
+    errno = 0;
+    long written = write_handle(fd, reinterpret_cast<const char*>(buf), n);
+    int err = errno;
+    close_handle(fd);
+    if (written != static_cast<long>(n)) {
+        // Ending the program is no reason to leave the file behind.
+        std::remove(path.c_str());
+        error("can't write tmp file '%s' (%s).\n", path.c_str(), std::strerror(err ? err : EIO));
     }
+    return path;
 }
 
 int apptype(const char* name, unsigned char* buf, tint nbytes) {

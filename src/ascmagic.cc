@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "bytes.h"
 #include "file.h"
 #include "names.h"
 
@@ -18,18 +19,13 @@ static bool is_alnum(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || is_digit(c);
 }
 
-// The byte at `i`, or the NUL that ends the data for any position past them.
-static unsigned char at(const unsigned char* buf, tint nbytes, int i) {
-    return i < nbytes ? buf[i] : 0;
-}
-
 // A dot, optional blanks, then a request or macro name ("TH", "\"", "\f").
-static bool is_troff(const unsigned char* buf, tint nbytes) {
-    if (at(buf, nbytes, 0) != '.') return false;
+static bool is_troff(const byte_view& d) {
+    if (byte_at(d, 0) != '.') return false;
     int i = 1;
-    while (is_blank(at(buf, nbytes, i))) ++i;
-    unsigned char c = at(buf, nbytes, i), d = at(buf, nbytes, i + 1);
-    return (is_alnum(c) || c == '\\') && (is_alnum(d) || d == '"');
+    while (is_blank(byte_at(d, i))) ++i;
+    unsigned char c = byte_at(d, i), next = byte_at(d, i + 1);
+    return (is_alnum(c) || c == '\\') && (is_alnum(next) || next == '"');
 }
 
 // For each byte: whether it separates tokens (vertical tab is blank, but does not),
@@ -59,11 +55,11 @@ static_assert(std::size(names) - 1 <= 32, "one bit per keyword");
 // NUL; tokens are the runs between separators. A keyword can only be the token that
 // starts where it starts, so only token starts whose first byte begins a keyword are
 // looked at, and the keyword matches when the token ends right after it.
-static int keyword_class(const unsigned char* buf, tint nbytes) {
-    const void* nul = std::memchr(buf, '\0', static_cast<std::size_t>(nbytes));
-    const unsigned char* end = nul ? static_cast<const unsigned char*>(nul) : buf + nbytes;
+static int keyword_class(const byte_view& d) {
+    const void* nul = std::memchr(d.buf, '\0', static_cast<std::size_t>(d.size));
+    const unsigned char* end = nul ? static_cast<const unsigned char*>(nul) : d.buf + d.size;
     bool after_separator = true;
-    for (const unsigned char* p = buf; p < end; ++p) {
+    for (const unsigned char* p = d.buf; p < end; ++p) {
         if (after_separator && keywords.first[*p]) {
             auto room = static_cast<std::size_t>(end - p);
             for (std::uint32_t set = keywords.first[*p]; set; set &= set - 1) {
@@ -80,35 +76,52 @@ static int keyword_class(const unsigned char* buf, tint nbytes) {
 }
 
 // Eight bytes at a time: no byte above 0x7F is a set top bit in any of them.
-static bool all_ascii(const unsigned char* buf, tint nbytes) {
-    auto n = static_cast<std::size_t>(nbytes);
+static bool all_ascii(const byte_view& d) {
+    auto n = static_cast<std::size_t>(d.size);
     std::size_t i = 0;
     for (; i + 8 <= n; i += 8) {
         std::uint64_t word;
-        std::memcpy(&word, buf + i, 8);
+        std::memcpy(&word, d.buf + i, 8);
         if (word & 0x8080808080808080u) return false;
     }
     for (; i < n; ++i)
-        if (buf[i] > 0x7f) return false;
+        if (d.buf[i] > 0x7f) return false;
     return true;
 }
 
+// Compress-format data of `bits` bits: with -z, what is inside is described first,
+// then the compression around it.
+static void print_compressed(const unsigned char* buf, tint nbytes, tint bits, tint block) {
+    const char* prefix = block ? "block " : "";
+    if (zflag) {
+        unsigned char* newbuf = nullptr;
+        tint n = uncompress(buf, &newbuf, nbytes);
+        tryit(newbuf, n);
+        delete[] newbuf;
+        std::printf(" (%scompressed data - %d bits)", prefix, static_cast<int>(bits));
+    } else {
+        std::printf("%scompressed data - %d bits", prefix, static_cast<int>(bits));
+    }
+}
+
+// The scans over the whole view (keywords, escapes, ASCII) take its bounds from it.
 int ascmagic(unsigned char* buf, tint nbytes) {
-    if (is_troff(buf, nbytes)) {
+    const byte_view d{buf, nbytes};
+    if (is_troff(d)) {
         ckfputs("troff or preprocessor input text", stdout);
         return 1;
     }
-    unsigned char first = at(buf, nbytes, 0);
-    if ((first == 'c' || first == 'C') && is_blank(at(buf, nbytes, 1))) {
+    unsigned char first = byte_at(d, 0);
+    if ((first == 'c' || first == 'C') && is_blank(byte_at(d, 1))) {
         ckfputs("fortran program text", stdout);
         return 1;
     }
 
     // An ESC anywhere counts, also past a NUL that ends the keyword search.
-    bool escapes = std::memchr(buf, 0x1b, static_cast<std::size_t>(nbytes)) != nullptr;
+    bool escapes = std::memchr(d.buf, 0x1b, static_cast<std::size_t>(d.size)) != nullptr;
     const char* const escape_note = " (with escape sequences)";
 
-    if (int type = keyword_class(buf, nbytes); type >= 0) {
+    if (int type = keyword_class(d); type >= 0) {
         ckfputs(types[type], stdout);
         if (escapes) ckfputs(escape_note, stdout);
         return 1;
@@ -120,22 +133,12 @@ int ascmagic(unsigned char* buf, tint nbytes) {
     }
 
     tint block = 0;
-    if (tint bits = is_compress(buf, &block)) {
-        const char* prefix = block ? "block " : "";
-        if (zflag) {
-            // What is inside is described first, then the compression around it.
-            unsigned char* newbuf = nullptr;
-            tint n = uncompress(buf, &newbuf, nbytes);
-            tryit(newbuf, n);
-            delete[] newbuf;
-            std::printf(" (%scompressed data - %d bits)", prefix, static_cast<int>(bits));
-        } else {
-            std::printf("%scompressed data - %d bits", prefix, static_cast<int>(bits));
-        }
+    if (tint bits = is_compress(buf, nbytes, &block)) {
+        print_compressed(buf, nbytes, bits, block);
         return 1;
     }
 
-    if (!all_ascii(buf, nbytes)) return 0;
+    if (!all_ascii(d)) return 0;
     ckfputs("ascii text", stdout);
     if (escapes) ckfputs(escape_note, stdout);
     return 1;

@@ -13,11 +13,11 @@
 #include "file.h"
 #include "index.h"
 #include "startup.h"
+#include "workers.h"
 
 namespace file {
 
 const char* progname = nullptr;
-const char* magicfile = target::default_magic;
 tint debug = 0;
 tint zflag = 0;
 
@@ -68,12 +68,11 @@ path_parts splitpath(const char* path) {
     return parts;
 }
 
-std::string temp_name(const char* dir, const char* prefix) {
+int create_temporary(const char* suffix, std::string& name) {
     static unsigned counter = 0;
-    std::string name;
-    do name = std::string(dir) + prefix + std::to_string(process_id()) + "_" + std::to_string(counter++);
+    do name = "./tmp" + std::to_string(process_id()) + "_" + std::to_string(counter++);
     while (exists(name.c_str()));
-    return name;
+    return create_exclusive((name + suffix).c_str());
 }
 
 // ---- Option parser ----------------------------------------------------------------
@@ -418,9 +417,9 @@ void unwrap(const char* namefile) {
     }
     if (rereadable) {
         std::rewind(f);
-        while (const char* name = next_name()) process(name, width);
+        while (const char* name = next_name()) classify(name, width);
     } else {
-        for (const std::string& name : kept) process(name.c_str(), width);
+        for (const std::string& name : kept) classify(name.c_str(), width);
     }
     std::fclose(f);
 }
@@ -435,14 +434,67 @@ void unwrap(const char* namefile) {
 // Output that could not be written must not end as success, also when it failed
 // only at the last flush of a buffered standard output.
 [[noreturn]] static void finish(int status) {
+    settle();
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) error("write failed.\n");
     std::exit(status);
 }
 
-// When the magic file named is not readable, the file of that name beside the
-// program's own executable, then (host build) where an installed tree keeps it,
-// then along PATH and DPATH. Lives until the program ends.
-static std::string candidate;
+// Standard output is written in large blocks when no terminal shows the lines as they
+// come: a run over many files then costs few writes. Messages during classification
+// flush it first, and the end of the run checks the last write.
+static void buffer_output() {
+    static char output_buffer[1 << 16];
+    if (!stdout_is_terminal()) std::setvbuf(stdout, output_buffer, _IOFBF, sizeof output_buffer);
+}
+
+// The command line with its wildcards expanded (argv[0] "file" where the system gave
+// none), and the pointers to its words that the option parser reads, null-terminated.
+// Both live until the program ends.
+static std::vector<std::string> words;
+static std::vector<char*> word_pointers;
+
+static void expand_command_line(int argc, char** argv) {
+    try {
+        words.assign(argv, argv + argc);
+        if (words.empty()) words.emplace_back("file");
+        words = expand_wildcards(words, quoted_arguments());
+        for (std::string& w : words) word_pointers.push_back(w.data());
+        word_pointers.push_back(nullptr);
+    } catch (const std::bad_alloc&) {
+        if constexpr (target::runtime16_messages)
+            std::fputs("Not enough space for arguments\n", stderr);
+        else
+            std::fputs("Out of memory while expanding wildcards\n", stderr);
+        std::exit(255);
+    }
+}
+
+namespace {
+struct options {
+    tint check = 0;                      // -c count
+    const char* magic_name = target::default_magic;
+    std::vector<const char*> namelists;  // -f, in order
+};
+}  // namespace
+
+// The options, up to the first operand (then `optind`); the usage message after any
+// that is not known or lacks its argument. -L is accepted, and has no action.
+static options read_options(int argc, char** argv) {
+    options o;
+    tint errors = 0;
+    for (int c; (c = getopt(argc, argv, "cdf:Lm:z")) != -1;) {
+        switch (c) {
+        case 'c': ++o.check; break;
+        case 'd': ++debug; break;
+        case 'f': o.namelists.push_back(optarg); break;
+        case 'm': o.magic_name = optarg; break;
+        case 'z': ++zflag; break;
+        default: ++errors; break;  // '?', and -L
+        }
+    }
+    if (errors) usage();
+    return o;
+}
 
 // <directory of the real executable>/../share/file/<name>, so that an installed tree
 // finds its database wherever it was put; "" when the location cannot be had, and in
@@ -456,92 +508,61 @@ static std::string installed_place(const char* name) {
     return p.drive + p.dir + ".." + sep + "share" + sep + "file" + sep + name;
 }
 
-static void locate_magic(const char* argv0) {
-    if (readable(magicfile)) return;
+// The magic file to load: `name` when it is readable, else the file of that name beside
+// the program's own executable, then (host build) where an installed tree keeps it,
+// then along PATH and DPATH; `name` when none is found.
+static const char* locate_magic(const char* name, const char* argv0) {
+    if (readable(name)) return name;
+    static std::string candidate;  // lives until the program ends
     path_parts self = splitpath(argv0);
-    const char* name = getname(magicfile);
-    candidate.clear();
-    if (self.drive.size() <= 2 && self.dir.size() <= 255 &&
-        self.drive.size() + self.dir.size() + std::strlen(name) <= max_path)
-        candidate = self.drive + self.dir + name;
+    const char* base = getname(name);
+    if (self.drive.size() <= drive_max && self.dir.size() <= part_max &&
+        self.drive.size() + self.dir.size() + std::strlen(base) <= max_path)
+        candidate = self.drive + self.dir + base;
     if (candidate.empty() || !readable(candidate.c_str())) {
-        std::string installed = installed_place(name);
+        std::string installed = installed_place(base);
         if (!installed.empty()) candidate = installed;
     }
     if (candidate.empty() || !readable(candidate.c_str())) {
-        candidate = searchenv(name, "PATH");
-        if (candidate.empty()) candidate = searchenv(name, "DPATH");
+        candidate = searchenv(base, "PATH");
+        if (candidate.empty()) candidate = searchenv(base, "DPATH");
     }
-    if (!candidate.empty()) magicfile = candidate.c_str();
+    return candidate.empty() ? name : candidate.c_str();
+}
+
+// Classifies the files: those of the name lists, then the operands padded to one
+// column or, without operands, standard input when it is not a terminal. With neither
+// files nor lists, the usage message. Where the build has workers, they take the files
+// from the second on, and the lines still come in this order.
+[[noreturn]] static void classify_files(const options& o, int argc, char** argv) {
+    for (const char* list : o.namelists) unwrap(list);
+    if (optind == argc) {
+        bool from_stdin = !stdin_is_terminal();
+        if (from_stdin) classify("-", 1);
+        if (!from_stdin && o.namelists.empty()) usage();
+        finish(0);
+    }
+    tint width = 0;
+    for (int i = optind; i < argc; ++i) width = std::max(width, static_cast<tint>(shown_length(argv[i], stdout)));
+    for (int i = optind; i < argc; ++i) classify(argv[i], width);
+    finish(0);
 }
 
 int main(int argc, char** argv) {
     std::atexit(put_back_at_exit);
-    // Written in large blocks when no terminal shows the lines as they come: a run over
-    // many files then costs few writes. Messages during classification flush standard
-    // output first, and the end of the run checks the last write.
-    static char output_buffer[1 << 16];
-    if (!stdout_is_terminal()) std::setvbuf(stdout, output_buffer, _IOFBF, sizeof output_buffer);
-
-    std::vector<std::string> args;
-    std::vector<char*> av;
-    try {
-        args.assign(argv, argv + argc);
-        if (args.empty()) args.emplace_back("file");
-        args = expand_wildcards(args, quoted_arguments());
-        for (std::string& a : args) av.push_back(a.data());
-        av.push_back(nullptr);
-    } catch (const std::bad_alloc&) {
-        if constexpr (target::runtime16_messages)
-            std::fputs("Not enough space for arguments\n", stderr);
-        else
-            std::fputs("Out of memory while expanding wildcards\n", stderr);
-        std::exit(255);
-    }
-    argc = static_cast<int>(args.size());
-    argv = av.data();
-
+    buffer_output();
+    expand_command_line(argc, argv);
+    argc = static_cast<int>(words.size());
+    argv = word_pointers.data();
     progname = getname(argv[0]);
+    options o = read_options(argc, argv);
 
-    tint check = 0, errors = 0, work = 0;
-    std::vector<const char*> namelists;
-    for (int c; (c = getopt(argc, argv, "cdf:Lm:z")) != -1;) {
-        switch (c) {
-        case 'c': ++check; break;
-        case 'd': ++debug; break;
-        case 'f':
-            namelists.push_back(optarg);
-            ++work;
-            break;
-        case 'm': magicfile = optarg; break;
-        case 'z': ++zflag; break;
-        default: ++errors; break;  // '?', and -L, which is accepted but has no action
-        }
-    }
-    if (errors) usage();
-
-    locate_magic(argv[0]);
-    int loaded = apprentice(magicfile, check);
-    if (check) finish(loaded);
+    int loaded = apprentice(locate_magic(o.magic_name, argv[0]), o.check);
+    if (o.check) finish(loaded);
     // The index pays for itself from the second file on; one file walks the table.
-    if (!namelists.empty() || argc - optind > 1) index_table();
-
+    if (!o.namelists.empty() || argc - optind > 1) index_table();
     // Name lists are classified once the table is loaded, so that it describes them.
-    for (const char* list : namelists) unwrap(list);
-
-    if (optind == argc) {
-        if (!stdin_is_terminal()) {
-            process("-", 1);
-            ++work;
-        }
-        if (!work) usage();
-        finish(0);
-    }
-
-    tint width = 0;
-    for (int i = optind; i < argc; ++i) width = std::max(width, static_cast<tint>(shown_length(argv[i], stdout)));
-    for (int i = optind; i < argc; ++i) process(argv[i], width);
-    finish(0);
+    classify_files(o, argc, argv);
 }
 
 }  // namespace file

@@ -1,15 +1,17 @@
 // file.h - what the modules of `file` share: the magic record and table, the
 // globals set at start-up, and the functions that cross modules.
 #pragma once
+#include <algorithm>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 #include "platform.h"
-#include "target.h"
+#include "settings.h"
 
 namespace file {
 
@@ -44,6 +46,38 @@ inline constexpr std::string_view type_names[] = {
 };
 inline constexpr int last_type = LEDATE;
 
+// How a value of each type code lies in the data and what it is: a number, a string
+// (as long as the test's value) or a date (seconds since 1970); its size in bytes and
+// byte order; and whether it is signed, so that a shorter number has its sign extended
+// into 32 bits, and a date's seconds run to 2106 rather than to 2038. SHORT and LONG are
+// in the platform's order, which is little-endian on every target.
+enum class value_kind : std::int8_t { none, number, string, date };
+struct type_layout {
+    value_kind kind;
+    int size;  // 0 for a string
+    bool big_endian;
+    bool is_signed;
+};
+inline constexpr type_layout type_layouts[] = {
+    {value_kind::none, 0, false, false},    // code 0
+    {value_kind::number, 1, false, true},   // BYTE
+    {value_kind::number, 2, false, true},   // SHORT
+    {value_kind::none, 0, false, false},    // code 3
+    {value_kind::number, 4, false, true},   // LONG
+    {value_kind::string, 0, false, false},  // STRING
+    {value_kind::date, 4, false, false},    // DATE
+    {value_kind::number, 2, true, true},    // BESHORT
+    {value_kind::number, 4, true, true},    // BELONG
+    {value_kind::date, 4, true, false},     // BEDATE
+    {value_kind::number, 2, false, true},   // LESHORT
+    {value_kind::number, 4, false, true},   // LELONG
+    {value_kind::date, 4, false, false},    // LEDATE
+};
+static_assert(std::size(type_layouts) == std::size(type_names));
+inline constexpr type_layout layout_of(int type) {
+    return type >= 0 && type <= last_type ? type_layouts[type] : type_layouts[0];
+}
+
 inline constexpr std::int16_t OFF_INDIRECT = 1;  // offset_flags: the offset is indirect
 
 // One test line of the magic file. The relation is stored as its character:
@@ -66,16 +100,30 @@ struct magic_entry {
     const char* desc;              // print format, at most 49 characters
 };
 
-extern magic_entry* magic;  // the accepted lines, in file order
-extern tint nmagic;         // records 0 .. nmagic-1 are valid
+// The bytes a test of `m` compares: its type's size or, for a STRING, the bytes stored
+// in its value, never more than the value area holds.
+inline int value_size(const magic_entry& m) {
+    type_layout layout = layout_of(m.type);
+    if (layout.kind == value_kind::string) return std::clamp<int>(m.value_length, 0, sizeof m.value.s);
+    return layout.size;
+}
+
+// The table the walk reads. The loader (apprentice) is its one writer, and so that
+// nothing trusts a table by its address, every table it loads or is given has a
+// generation number of its own, which the index checks.
+extern magic_entry* magic;             // the accepted lines, in file order
+extern tint nmagic;                    // records 0 .. nmagic-1 are valid
+extern std::uint64_t table_generation;
 
 // ---- Globals set at start-up --------------------------------------------------
 
 extern const char* progname;   // null until set; messages leave it out then
-extern const char* magicfile;
 extern tint debug;             // -d count
 extern tint zflag;             // -z count
-extern tint lineno;            // magic-file line being parsed
+// The magic file being loaded and its line being parsed, as warnings name them; the
+// loader is their one writer.
+extern const char* magicfile;
+extern tint lineno;
 
 // The C locale's classes, whatever the locale: the six ASCII whitespace characters
 // (space, tab, newline, vertical tab, form feed, carriage return) and the ASCII
@@ -83,7 +131,8 @@ extern tint lineno;            // magic-file line being parsed
 inline bool is_blank(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 inline bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
 
-// Data handed to the content classifiers: 1 to `max_data` bytes followed by a NUL.
+// Data handed to the content classifiers: 1 to `max_data` bytes followed by a NUL,
+// read through the bounds-checked view of bytes.h.
 inline constexpr int max_data = 5120;
 
 // ---- Start-up, per-file loop (file) -------------------------------------------
@@ -105,16 +154,36 @@ struct path_parts {
     std::string drive, dir, base, ext;
 };
 path_parts splitpath(const char* path);
-// A name in `dir` that starts with `prefix` and does not exist at the moment; unique to
-// this process, so that parallel runs in one directory do not meet.
-std::string temp_name(const char* dir, const char* prefix);
+// The most a drive and each other part hold where the platform keeps them in fixed
+// fields: a longer one cannot name a file there.
+inline constexpr std::size_t drive_max = 2;
+inline constexpr std::size_t part_max = 255;
+
+// Creates a new file `name` + `suffix` in the current directory for data of this
+// process. `name` is one that does not exist ("./tmp<process>_<n>"), unique to this
+// process, so that parallel runs in one directory do not meet; the file is created
+// exclusively, so a file of that name that is there already is someone else's and is
+// left alone. The handle, or -1 with errno.
+int create_temporary(const char* suffix, std::string& name);
 
 // ---- Checked output and diagnostics (print) -----------------------------------
+
+// How the write to standard output under way is checked: 0 not at all, 1 by its own
+// result (ckfputs), 2 by the stream's error indicator after it (ckfprintf). A worker
+// keeps it with the output it hands on, so that the writes are checked alike there.
+extern int checked_write;
+// Called first by a fatal error, before anything is written (null: nothing is).
+extern void (*before_fatal)();
 
 void ckfputs(const char* text, std::FILE* stream);
 void ckfprintf(std::FILE* stream, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
+// The fatal path: standard output flushed (a half-written line goes out first), the
+// message after the program name on standard error, and exit status 1.
 [[noreturn]] void error(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The database cannot be loaded: as `error`, but in check mode, where loading goes on
+// and the rest is listed, only the message, and -1.
+int load_failure(tint check, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void magwarn(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Lists one record: the string value to standard output, the rest to standard error.
 void mdump(const magic_entry* m);
@@ -135,6 +204,9 @@ std::size_t shown_length(const char* name, std::FILE* stream);
 
 // Loads `filename` into the table. 0 when every line was accepted, else -1.
 int apprentice(const char* filename, tint check);
+// Makes `table` the one the walk reads, as a table of its own generation: for tests
+// and benchmarks with tables built by hand.
+void use_table(magic_entry* table, tint count);
 // Writes `s` with its unprintable bytes escaped, then a tab.
 void showstr(const char* s);
 
@@ -149,7 +221,7 @@ int ascmagic(unsigned char* buf, tint nbytes);
 // 0 when `buf` holds no tar header; 1 for a tar header, 2 for a POSIX ("ustar  ") one.
 int is_tar(const unsigned char* buf, tint nbytes);
 // The maximum code width of compress-format data (its block flag into `block`), or 0.
-tint is_compress(const unsigned char* buf, tint* block);
+tint is_compress(const unsigned char* buf, tint nbytes, tint* block);
 // Decompresses `buf` through the outside program into a new buffer (new[]) for the
 // caller to delete[]; its byte count, at least 1 and at most `nbytes`, a NUL after them.
 // Every failure is fatal.

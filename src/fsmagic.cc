@@ -20,32 +20,27 @@ static const char* query_name(const char* name, std::string& copy) {
     return copy.c_str();
 }
 
-int fsmagic(const char* name, file_status& sb) {
-    std::string copy;
-    if (!status_of_name(query_name(name, copy), sb)) {
-        int err = errno;
-        ckfprintf(stdout, "can't stat `%s' (%s).", shown_name(name, stdout).c_str(), std::strerror(err));
-        return 1;
+// A character device, with its major and minor number as the platform's int holds
+// them: a 16-bit device number's high half, shifted with its sign, is 0 or -1.
+static void print_character_device(const file_status& sb) {
+    if constexpr (tint_bits == 16) {
+        auto dev = static_cast<std::int16_t>(sb.rdev);
+        std::printf("character special (%d/%d)", dev, dev >> 16);
+    } else {
+        auto dev = static_cast<std::int32_t>(sb.rdev);
+        std::printf("character special (%d/%d)", dev & 0xffff, dev >> 16);
     }
+}
 
-    if constexpr (target::special_kinds_reported) {
-        if (sb.mode & mode_setuid) ckfputs("setuid ", stdout);
-        if (sb.mode & mode_setgid) ckfputs("setgid ", stdout);
-    }
-
+// Prints the kind that the type bits of `sb` tell; 0 for a regular file with data.
+// A kind the build does not know ends the program.
+static int print_kind(const file_status& sb) {
     switch (sb.mode & mode_type) {
     case mode_dir:
         ckfputs("directory", stdout);
         return 1;
     case mode_chr:
-        if constexpr (tint_bits == 16) {
-            // A 16-bit device number: its high half, shifted with its sign, is 0 or -1.
-            auto dev = static_cast<std::int16_t>(sb.rdev);
-            std::printf("character special (%d/%d)", dev, dev >> 16);
-        } else {
-            auto dev = static_cast<std::int32_t>(sb.rdev);
-            std::printf("character special (%d/%d)", dev & 0xffff, dev >> 16);
-        }
+        print_character_device(sb);
         return 1;
     case mode_fifo:
         if constexpr (!target::special_kinds_reported) break;
@@ -63,6 +58,20 @@ int fsmagic(const char* name, file_status& sb) {
         break;
     }
     error("invalid mode 0%o.\n", sb.mode);
+}
+
+int fsmagic(const char* name, file_status& sb) {
+    std::string copy;
+    if (!status_of_name(query_name(name, copy), sb)) {
+        int err = errno;
+        ckfprintf(stdout, "can't stat `%s' (%s).", shown_name(name, stdout).c_str(), std::strerror(err));
+        return 1;
+    }
+    if constexpr (target::special_kinds_reported) {
+        if (sb.mode & mode_setuid) ckfputs("setuid ", stdout);
+        if (sb.mode & mode_setgid) ckfputs("setgid ", stdout);
+    }
+    return print_kind(sb);
 }
 
 }  // namespace file

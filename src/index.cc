@@ -29,11 +29,17 @@ struct place {
 };
 
 struct top_index {
-    const magic_entry* table = nullptr;  // the table the index was built for, and its
-    tint count = 0;                      // count; another table is walked plainly
-    std::vector<place> places;           // ordered by offset
+    std::uint64_t generation = 0;  // of the table it was built for; 0 is no table's
+    std::vector<place> places;     // ordered by offset
     std::vector<tint> keyed;
-    std::vector<tint> general;           // in table order
+    std::vector<tint> general;     // in table order
+};
+
+// A top-level test filed under the byte it needs at a place.
+struct key {
+    long long offset;
+    unsigned char byte;
+    tint entry;
 };
 }  // namespace
 
@@ -43,6 +49,32 @@ static top_index filed;
 // costs one look-up per block.
 static constexpr std::size_t max_places = 64;
 
+// The bytes that a test compares at its offset, and which of them it needs as they
+// are: every byte of a string without a mask; the bytes of a number, in its type's
+// order, whose bits the mask keeps whole. Their count; 0 for a test of neither kind.
+static int compared_bytes(const magic_entry& m, unsigned char bytes[32], bool needed[32]) {
+    type_layout layout = layout_of(m.type);
+    int size = value_size(m);
+    if (layout.kind == value_kind::string) {
+        if (m.mask != 0) return 0;
+        for (int k = 0; k < size; ++k) {
+            bytes[k] = static_cast<unsigned char>(m.value.s[k]);
+            needed[k] = true;
+        }
+        return size;
+    }
+    if (layout.kind == value_kind::none) return 0;
+    auto mask = static_cast<std::uint32_t>(m.mask ? m.mask : -1);
+    auto value = static_cast<std::uint32_t>(m.value.l);
+    for (int k = 0; k < size; ++k) {
+        // The bit position of data byte k within the fetched value.
+        int shift = 8 * (layout.big_endian ? size - 1 - k : k);
+        needed[k] = (mask >> shift & 0xff) == 0xff;
+        bytes[k] = static_cast<unsigned char>(value >> shift);
+    }
+    return size;
+}
+
 // The place and byte a top-level test needs in order to hold; false when there is no
 // such byte. Of several, the one least likely to be common in data is taken: not 0x00,
 // 0xff or a blank where another byte will do, and then the first.
@@ -50,37 +82,9 @@ static bool key_of(const magic_entry& m, long long& place_offset, unsigned char&
     if (m.relation != '=' || (m.offset_flags & OFF_INDIRECT)) return false;
     auto offset = static_cast<tint>(m.offset);  // as the walk resolves it
     if (offset < 0) return false;
-
     unsigned char bytes[32];
     bool needed[32] = {};
-    int size = 0;
-    if (m.type == STRING) {
-        size = std::clamp<int>(m.value_length, 0, sizeof m.value.s);
-        if (m.mask != 0 || size == 0) return false;
-        for (int k = 0; k < size; ++k) {
-            bytes[k] = static_cast<unsigned char>(m.value.s[k]);
-            needed[k] = true;
-        }
-    } else {
-        // The bit position of data byte k within the fetched value.
-        int shift[4];
-        switch (m.type) {
-        case BYTE: size = 1; shift[0] = 0; break;
-        case SHORT: case LESHORT: size = 2; shift[0] = 0; shift[1] = 8; break;
-        case BESHORT: size = 2; shift[0] = 8; shift[1] = 0; break;
-        case LONG: case DATE: case LELONG: case LEDATE:
-            size = 4; shift[0] = 0; shift[1] = 8; shift[2] = 16; shift[3] = 24; break;
-        case BELONG: case BEDATE:
-            size = 4; shift[0] = 24; shift[1] = 16; shift[2] = 8; shift[3] = 0; break;
-        default: return false;
-        }
-        auto mask = static_cast<std::uint32_t>(m.mask ? m.mask : -1);
-        auto value = static_cast<std::uint32_t>(m.value.l);
-        for (int k = 0; k < size; ++k) {
-            needed[k] = (mask >> shift[k] & 0xff) == 0xff;
-            bytes[k] = static_cast<unsigned char>(value >> shift[k]);
-        }
-    }
+    int size = compared_bytes(m, bytes, needed);
 
     auto common = [](unsigned char b) { return b == 0x00 || b == 0xff || b == ' '; };
     int best = -1;
@@ -94,16 +98,9 @@ static bool key_of(const magic_entry& m, long long& place_offset, unsigned char&
     return true;
 }
 
-void index_table() {
-    drop_index();
-    filed.table = magic;
-    filed.count = nmagic;
-
-    struct key {
-        long long offset;
-        unsigned char byte;
-        tint entry;
-    };
+// The keys of the top-level tests, by place, then byte, then table order; the tests
+// without one go to the general list.
+static std::vector<key> keys_of_table() {
     std::vector<key> keys;
     keys.reserve(static_cast<std::size_t>(std::max<tint>(nmagic, 0)));
     for (tint i = 0; i < nmagic; ++i) {
@@ -116,20 +113,21 @@ void index_table() {
         else
             filed.general.push_back(i);
     }
-    // By place, then byte, then table order.
     std::sort(keys.begin(), keys.end(), [](const key& a, const key& b) {
         return std::tie(a.offset, a.byte, a.entry) < std::tie(b.offset, b.byte, b.entry);
     });
+    return keys;
+}
 
-    // The places, each with its first key; beyond the limit only the most used ones
-    // (of equal use, the nearer ones) are filed, and the keys of the others join the
-    // general list.
+// Where each place's keys start, and the end of the last; of more places than the
+// limit only the most used ones (of equal use, the nearer ones) are kept.
+static std::vector<std::size_t> place_starts(const std::vector<key>& keys, std::vector<bool>& kept) {
     std::vector<std::size_t> starts;
     for (std::size_t i = 0; i < keys.size(); ++i)
         if (i == 0 || keys[i].offset != keys[i - 1].offset) starts.push_back(i);
     starts.push_back(keys.size());
     std::size_t nplaces = starts.size() - 1;
-    std::vector<bool> kept(nplaces, true);
+    kept.assign(nplaces, true);
     if (nplaces > max_places) {
         std::vector<std::size_t> by_use(nplaces);
         for (std::size_t p = 0; p < nplaces; ++p) by_use[p] = p;
@@ -137,10 +135,15 @@ void index_table() {
         std::stable_sort(by_use.begin(), by_use.end(), [&](std::size_t a, std::size_t b) { return used(a) > used(b); });
         for (std::size_t r = max_places; r < nplaces; ++r) kept[by_use[r]] = false;
     }
+    return starts;
+}
 
-    filed.places.reserve(std::min(nplaces, max_places));
+// Files the keys of the kept places by byte; those of the others join the general list.
+static void fill_places(const std::vector<key>& keys, const std::vector<std::size_t>& starts,
+                        const std::vector<bool>& kept) {
+    filed.places.reserve(std::min(kept.size(), max_places));
     filed.keyed.reserve(keys.size());
-    for (std::size_t p = 0; p < nplaces; ++p) {
+    for (std::size_t p = 0; p < kept.size(); ++p) {
         std::size_t at = starts[p], end = starts[p + 1];
         if (!kept[p]) {
             for (; at < end; ++at) filed.general.push_back(keys[at].entry);
@@ -154,6 +157,15 @@ void index_table() {
         }
         pl.start[256] = static_cast<std::uint32_t>(filed.keyed.size());
     }
+}
+
+void index_table() {
+    filed = top_index{};
+    filed.generation = table_generation;
+    std::vector<key> keys = keys_of_table();
+    std::vector<bool> kept;
+    std::vector<std::size_t> starts = place_starts(keys, kept);
+    fill_places(keys, starts, kept);
     std::sort(filed.general.begin(), filed.general.end());
 }
 
@@ -166,7 +178,7 @@ void drop_index() { filed = top_index{}; }
 // reached it.
 tint first_indexed(const unsigned char* buf, long long size, bool (*holds)(tint, const void*),
                    const void* walk) {
-    if (filed.table != magic || filed.count != nmagic) return -1;
+    if (filed.generation != table_generation) return -1;
 
     tint first = nmagic;  // none yet
     for (const place& p : filed.places) {

@@ -5,9 +5,9 @@
 
 namespace file {
 
-// Files the top-level tests of the table as it is now. Another table (another array
-// or count) is not indexed: `first_indexed` then declines. A table changed in place
-// must be indexed again.
+// Files the top-level tests of the table as it is now. Another table (one of another
+// generation: loaded or set since) is not indexed: `first_indexed` then declines. A
+// table changed in place must be indexed again.
 void index_table();
 // Forgets the index.
 void drop_index();

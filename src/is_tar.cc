@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "bytes.h"
 #include "file.h"
 
 namespace file {
@@ -31,20 +32,21 @@ static std::int32_t from_oct(int digits, const unsigned char* where) {
 
 int is_tar(const unsigned char* buf, tint nbytes) {
     // Bytes past the data were not set by the file: short data hold no header.
-    if (nbytes < header_size) return 0;
+    const unsigned char* h = peek(byte_view{buf, nbytes}, 0, header_size);
+    if (!h) return 0;
 
-    std::int32_t recorded = from_oct(chksum_size, buf + chksum_offset);
+    std::int32_t recorded = from_oct(chksum_size, h + chksum_offset);
 
     // The checksum field counts as eight blanks, whatever it holds.
     std::int32_t sum = 0;
-    for (int i = 0; i < header_size; ++i) sum += buf[i];
-    for (int i = chksum_offset; i < chksum_offset + chksum_size; ++i) sum -= buf[i];
+    for (int i = 0; i < header_size; ++i) sum += h[i];
+    for (int i = chksum_offset; i < chksum_offset + chksum_size; ++i) sum -= h[i];
     sum += ' ' * chksum_size;
     if (sum != recorded) return 0;  // never equal to -1: the sum is at least 256
 
     // "ustar", two blanks and a NUL mark the POSIX kind.
     static const char posix_magic[] = "ustar  ";
-    if (std::memcmp(buf + magic_offset, posix_magic, sizeof posix_magic) == 0) return 2;
+    if (std::memcmp(h + magic_offset, posix_magic, sizeof posix_magic) == 0) return 2;
     return 1;
 }
 

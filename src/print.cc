@@ -10,28 +10,54 @@
 
 namespace file {
 
+int checked_write = 0;
+void (*before_fatal)() = nullptr;
+
 void ckfputs(const char* text, std::FILE* stream) {
-    if (std::fputs(text, stream) == EOF) error("write failed.\n");
+    checked_write = 1;
+    int written = std::fputs(text, stream);
+    checked_write = 0;
+    if (written == EOF) error("write failed.\n");
 }
 
 // The error indicator is sticky, so this also catches an earlier unchecked write.
 void ckfprintf(std::FILE* stream, const char* format, ...) {
     va_list ap;
     va_start(ap, format);
+    checked_write = 2;
     std::vfprintf(stream, format, ap);
+    checked_write = 0;
     va_end(ap);
     if (std::ferror(stream)) error("write failed.\n");
 }
 
-// Flushing first puts a half-written line (the name prefix) out before the message.
-void error(const char* format, ...) {
-    std::fflush(stdout);
+// The message after the program name, on standard error.
+static void say(const char* format, va_list ap) {
     if (progname) std::fprintf(stderr, "%s: ", progname);
+    std::vfprintf(stderr, format, ap);
+}
+
+// Flushing first puts a half-written line (the name prefix) out before the message.
+[[noreturn]] static void fail(const char* format, va_list ap) {
+    if (before_fatal) before_fatal();
+    std::fflush(stdout);
+    say(format, ap);
+    std::exit(1);
+}
+
+void error(const char* format, ...) {
     va_list ap;
     va_start(ap, format);
-    std::vfprintf(stderr, format, ap);
+    fail(format, ap);
+}
+
+int load_failure(tint check, const char* format, ...) {
+    va_list ap;
+    va_start(ap, format);
+    if (!check) fail(format, ap);
+    say(format, ap);
     va_end(ap);
-    std::exit(1);
+    return -1;
 }
 
 void magwarn(const char* format, ...) {

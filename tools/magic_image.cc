@@ -102,7 +102,6 @@ int main(int argc, char** argv) {
     std::fflush(stderr);
     if (!std::freopen(said.c_str(), "w", stderr)) return 1;
     file::progname = "file";
-    file::magicfile = argv[1];
     std::FILE* f = std::fopen(argv[1], "r");
     int loaded = f ? file::apprentice_stream(f, argv[1], 0) : -1;
     if (f) std::fclose(f);

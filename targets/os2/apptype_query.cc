@@ -83,16 +83,16 @@ static constexpr std::uint32_t lx_protected_library = 0x00018000;
 static constexpr std::uint32_t lx_physical_driver = 0x00020000;
 static constexpr std::uint32_t lx_virtual_driver = 0x00028000;
 
-// An open file and its size, fixed when it was opened.
-struct image {
+// The executable being examined: an open file and its size, fixed when it was opened.
+struct executable {
     std::FILE* f = nullptr;
     std::uint64_t size = 0;
 };
 
-static bool read_at(image& im, std::uint64_t at, unsigned char* out, std::size_t n) {
-    if (at > im.size || n > im.size - at || at > static_cast<std::uint64_t>(LONG_MAX)) return false;
-    if (std::fseek(im.f, static_cast<long>(at), SEEK_SET) != 0) return false;
-    return std::fread(out, 1, n, im.f) == n;
+static bool read_at(executable& exe, std::uint64_t at, unsigned char* out, std::size_t n) {
+    if (at > exe.size || n > exe.size - at || at > static_cast<std::uint64_t>(LONG_MAX)) return false;
+    if (std::fseek(exe.f, static_cast<long>(at), SEEK_SET) != 0) return false;
+    return std::fread(out, 1, n, exe.f) == n;
 }
 
 static bool signature(const unsigned char* p, const char* sig) {
@@ -114,8 +114,8 @@ static std::string without_trailing_dots(std::string name) {
 // Opens `file`, or else `name` as OS/2 would find it: as written, or without its
 // trailing dots. Its status goes to `st`; like the program's own read, the query's
 // leaves the file's times alone, or `restore` says that they must be put back.
-static std::uint32_t open_image(const char* name, const char* file, std::string& path, image& im,
-                                file_status& st, bool& restore) {
+static std::uint32_t open_executable(const char* name, const char* file, std::string& path,
+                                     executable& exe, file_status& st, bool& restore) {
     path = file ? file : name;
     if (!status_of_name(path.c_str(), st)) {
         if (file) return error_file_not_found;
@@ -123,20 +123,20 @@ static std::uint32_t open_image(const char* name, const char* file, std::string&
         if (!status_of_name(path.c_str(), st)) return error_file_not_found;
     }
     if ((st.mode & mode_type) != mode_reg) return error_access_denied;
-    im.size = static_cast<std::uint64_t>(st.size);
+    exe.size = static_cast<std::uint64_t>(st.size);
     int fd = open_examined(path.c_str(), st, restore);
     if (fd < 0) return errno == ENOENT ? error_file_not_found : error_access_denied;
-    im.f = fdopen(fd, "rb");
-    if (!im.f) {
+    exe.f = fdopen(fd, "rb");
+    if (!exe.f) {
         close_handle(fd);
         return error_access_denied;
     }
     return 0;
 }
 
-static std::uint32_t ne_module(image& im, std::uint64_t at, std::uint32_t& flags) {
+static std::uint32_t ne_module(executable& exe, std::uint64_t at, std::uint32_t& flags) {
     unsigned char h[ne_header];
-    if (!read_at(im, at, h, sizeof h)) return error_bad_exe_format;
+    if (!read_at(exe, at, h, sizeof h)) return error_bad_exe_format;
     std::uint16_t f = le16(h + ne_flags);
     if (f & ne_errors) return error_exe_marked_invalid;
     std::uint32_t out = (f >> 8) & fapptyp_windowapi;
@@ -164,9 +164,9 @@ static std::uint32_t ne_module(image& im, std::uint64_t at, std::uint32_t& flags
     return 0;
 }
 
-static std::uint32_t lx_module(image& im, std::uint64_t at, std::uint32_t& flags) {
+static std::uint32_t lx_module(executable& exe, std::uint64_t at, std::uint32_t& flags) {
     unsigned char h[lx_header];
-    if (!read_at(im, at, h, sizeof h)) return error_bad_exe_format;
+    if (!read_at(exe, at, h, sizeof h)) return error_bad_exe_format;
     // Little-endian byte and word order, format level 0, and for OS/2 (or unspecified).
     if (h[lx_border] != 0 || h[lx_worder] != 0 || le32(h + lx_level) != 0) return error_bad_exe_format;
     if (le16(h + lx_os) > 1) return error_bad_exe_format;
@@ -185,10 +185,10 @@ static std::uint32_t lx_module(image& im, std::uint64_t at, std::uint32_t& flags
     return 0;
 }
 
-static std::uint32_t classify(image& im, const std::string& path, std::uint32_t& flags) {
+static std::uint32_t classify(executable& exe, const std::string& path, std::uint32_t& flags) {
     unsigned char head[mz_header];
-    std::size_t n = im.size < sizeof head ? static_cast<std::size_t>(im.size) : sizeof head;
-    if (!read_at(im, 0, head, n)) return error_read_fault;
+    std::size_t n = exe.size < sizeof head ? static_cast<std::size_t>(exe.size) : sizeof head;
+    if (!read_at(exe, 0, head, n)) return error_read_fault;
 
     if (n >= 2 && signature(head, "MZ")) {
         if (n < mz_fixed) return error_bad_exe_format;
@@ -197,9 +197,9 @@ static std::uint32_t classify(image& im, const std::string& path, std::uint32_t&
         // OS/2 runs the DOS program in front.
         std::uint32_t at = n >= mz_header ? le32(head + mz_lfanew) : 0;
         unsigned char sig[2];
-        if (at != 0 && read_at(im, at, sig, sizeof sig)) {
-            if (signature(sig, "NE")) return ne_module(im, at, flags);
-            if (signature(sig, "LX") || signature(sig, "LE")) return lx_module(im, at, flags);
+        if (at != 0 && read_at(exe, at, sig, sizeof sig)) {
+            if (signature(sig, "NE")) return ne_module(exe, at, flags);
+            if (signature(sig, "LX") || signature(sig, "LE")) return lx_module(exe, at, flags);
         }
         flags = fapptyp_dos;
         return 0;
@@ -209,16 +209,16 @@ static std::uint32_t classify(image& im, const std::string& path, std::uint32_t&
         return 0;
     }
     // A linear module needs no DOS header in front of it.
-    if (n >= 2 && (signature(head, "LX") || signature(head, "LE"))) return lx_module(im, 0, flags);
+    if (n >= 2 && (signature(head, "LX") || signature(head, "LE"))) return lx_module(exe, 0, flags);
     return error_invalid_exe_signature;
 }
 
 std::uint32_t apptype_of_stream(std::FILE* f, std::uint64_t size, const std::string& path,
                                 std::uint32_t* flags) {
     *flags = 0;
-    image im{f, size};
+    executable exe{f, size};
     std::uint32_t found = 0;
-    std::uint32_t rc = classify(im, path, found);
+    std::uint32_t rc = classify(exe, path, found);
     if (rc == 0) *flags = found;
     return rc;
 }
@@ -227,13 +227,13 @@ std::uint32_t dosqueryapptype(const char* name, std::uint32_t* flags, const char
     *flags = 0;
     if (std::strlen(name) > max_path) return error_filename_exced_range;
     std::string path;
-    image im;
+    executable exe;
     file_status st;
     bool restore = false;
-    std::uint32_t rc = open_image(name, file, path, im, st, restore);
+    std::uint32_t rc = open_executable(name, file, path, exe, st, restore);
     if (rc != 0) return rc;
-    rc = apptype_of_stream(im.f, im.size, path, flags);
-    std::fclose(im.f);
+    rc = apptype_of_stream(exe.f, exe.size, path, flags);
+    std::fclose(exe.f);
     if (restore) set_times(path.c_str(), st);
     return rc;
 }

@@ -105,7 +105,35 @@ NAMES = [
 
 # ---- Name lists ----------------------------------------------------------------------------
 
+def long_list(count):
+    """A list of `count` names longer than the workers' window: files of text, missing
+    names, directories and empty files in turn, with the lines they give."""
+    files, names, rows = {}, [], []
+    for k in range(count):
+        name = "n%04d" % k
+        if k % 7 == 3:
+            rows.append((name, "can't stat `%s' (%s)." % (name, ENOENT)))
+        elif k % 11 == 5:
+            files[name] = Dir()
+            rows.append((name, "directory"))
+        elif k % 13 == 6:
+            files[name] = ""
+            rows.append((name, "empty"))
+        else:
+            files[name] = "word %d\n" % k
+            rows.append((name, "ascii text"))
+        names.append(name)
+    files["list"] = "".join(n + "\n" for n in names)
+    return files, padded(*rows) + "standard input: empty\n"
+
+
+LONG_LIST_FILES, LONG_LIST_LINES = long_list(1500)
+
 LISTS = [
+    # More names than workers take at once: the lines come in the order of the list,
+    # whatever the number of workers.
+    Case("list: longer than the workers' window", M + ["-f", "list"], files=LONG_LIST_FILES,
+         stdout=LONG_LIST_LINES),
     # The list names a directory, itself, and (where there are FIFOs) a FIFO, which is
     # reported by its kind and never opened, so no writer is waited for.
     Case("list: names a directory and itself", M + ["-f", "list"],
@@ -341,6 +369,27 @@ SHOWN = [
          files={ODD: "1", "list": ODD + "\nc\n", "c": "2"}, stdout_to=TTY,
          wine="a Windows name cannot hold control characters",
          stdout="a\\033[31mb: ascii text\nc:          ascii text\nstandard input: empty\n"),
+    # Traces of -d come with their files' lines, in order, also from workers.
+    Case("shown: -d over several files", ["-d"] + M + ["-f", "list", "c"], db=SHOW_DB,
+         files={"a": SHOW_DATA, "b": "SHOWxy", "c": "none", "list": "a\nb\n"},
+         stdout='a: mcheck: SHOWab\\033[2J SHOW\tshowmcheck: SHOWab\\033[2J \t [ab\\033[2J\\177\\351]mcheck: SHOWab\\033[2J \t [ab\\033]mcheck: SHOWab\\033[2J \t [ab]mcheck: SHOWab\\033[2J  [\\033]mcheck: SHOWab\\033[2J \t [\\177\\351    ]mcheck: SHOWab\\033[2J  [\\351]\n'
+                'b: mcheck:     SHOWxy SHOW\tshowmcheck:     SHOWxy \t [xy]mcheck:     SHOWxy \t [xy]mcheck:     SHOWxy \t [xy]mcheck:     SHOWxy  [\\000]mcheck:     SHOWxy \tmcheck:     SHOWxy \n'
+                'c: mcheck:       none SHOW\tascii text\n',
+         stderr=('[absolute,0,string,=,,show]\n'
+                 '[absolute,4,string,x,,[%s]]\n'
+                 '[absolute,4,string,x,,[%.6s]]\n'
+                 '[absolute,4,string,x,,[%.5s]]\n'
+                 '[absolute,6,byte,x,0,[%c]]\n'
+                 '[absolute,10,string,x,,[%-12s]]\n'
+                 '[absolute,11,byte,x,0,[%3c]]\n'
+                 '[absolute,0,string,=,,show]\n'
+                 '[absolute,4,string,x,,[%s]]\n'
+                 '[absolute,4,string,x,,[%.6s]]\n'
+                 '[absolute,4,string,x,,[%.5s]]\n'
+                 '[absolute,6,byte,x,0,[%c]]\n'
+                 '[absolute,10,string,x,,[%-12s]]\n'
+                 '[absolute,11,byte,x,0,[%3c]]\n'
+                 '[absolute,0,string,=,,show]\n')),
     # Reading a file leaves its times as they were, to the file system's precision.
     Case("times: kept to the tick", M + ["f"], files={"f": File("1", times_ns=FINE_TIMES)},
          stdout="f: ascii text\n", check=times_to_the_tick("f", FINE_TIMES)),
@@ -579,13 +628,13 @@ def fatal_midway(name, builds, posix, db, via_stdin=False):
 
 
 NOTHING_LOST = [
-    nothing_lost("nothing lost: a tree of every kind (32-bit class)", C32 - {"win32"}, True, DB32),
+    nothing_lost("nothing lost: a tree of every kind (32-bit class)", C32 & POSIX, True, DB32),
     nothing_lost("nothing lost: a tree of every kind (16-bit class)", C16, True, DB16),
     nothing_lost("nothing lost: a tree of every kind (Windows)", {"win32"}, False, DB32),
-    fatal_midway("nothing lost: a fatal error midway (32-bit class)", C32 - {"win32"}, True, DB32),
+    fatal_midway("nothing lost: a fatal error midway (32-bit class)", C32 & POSIX, True, DB32),
     fatal_midway("nothing lost: a fatal error midway (16-bit class)", C16, True, DB16),
     fatal_midway("nothing lost: a fatal error midway (Windows)", {"win32"}, False, DB32),
-    fatal_midway("nothing lost: a fatal error on standard input (32-bit class)", C32 - {"win32"},
+    fatal_midway("nothing lost: a fatal error on standard input (32-bit class)", C32 & POSIX,
                  True, DB32, via_stdin=True),
     fatal_midway("nothing lost: a fatal error on standard input (16-bit class)", C16, True, DB16,
                  via_stdin=True),

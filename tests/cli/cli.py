@@ -1,4 +1,5 @@
 """The vocabulary of the command-line tables: builds, cases and the files a case needs."""
+import csv
 import dataclasses
 import os
 import pathlib
@@ -8,23 +9,45 @@ import subprocess
 import tty
 import typing
 
-C32 = frozenset({"host", "os2-32", "win32"})
-C16 = frozenset({"dos", "os2-16"})
-ALL = C32 | C16
-POSIX = ALL - {"win32"}
-OS2 = frozenset({"os2-32", "os2-16"})
-
-
 @dataclasses.dataclass
 class Build:
     name: str
     path: pathlib.Path
-    bits: int
+    bits: int                 # the class: the width of the platform's int
+    system: str               # what it stands for: posix, windows, os2 or dos
+    layer: str                # the OS layer it runs on: posix or windows
     wine: bool = False
 
     def argv0(self, binary):
         """argv[0] as the program sees it: wine hands it a Windows path."""
         return "Z:" + str(binary).replace("/", "\\") if self.wine else str(binary)
+
+
+def read_builds(directory):
+    """The builds of a build directory, as CMake lists them in its builds.tsv; none
+    when it lists none."""
+    listing = directory / "builds.tsv"
+    if not listing.exists():
+        return []
+    with open(listing, newline="") as f:
+        return [Build(row["name"], directory / row["program"], int(row["class"]), row["system"],
+                      row["layer"], wine=row["layer"] == "windows")
+                for row in csv.DictReader(f, delimiter="\t")]
+
+
+# The builds by class and kind, as cases name the builds they concern: the 32-bit and
+# the 16-bit class, every build, those on the POSIX layer, and those standing for OS/2.
+# Set by `use_builds` from the builds found, before the tables are loaded.
+C32 = C16 = ALL = POSIX = OS2 = frozenset()
+
+
+def use_builds(builds):
+    global C32, C16, ALL, POSIX, OS2
+    C32 = frozenset(b.name for b in builds if b.bits == 32)
+    C16 = frozenset(b.name for b in builds if b.bits == 16)
+    ALL = C32 | C16
+    POSIX = frozenset(b.name for b in builds if b.layer == "posix")
+    OS2 = frozenset(b.name for b in builds if b.system == "os2")
 
 
 def pick(value, build):
@@ -138,7 +161,7 @@ class Case:
     db: typing.Optional[str] = ""   # written to ./db unless None
     stdin: object = b""          # bytes, TTY, CLOSED, or "<name" for a file of the case
     stdout_to: typing.Optional[str] = None   # a path to send standard output to, or TTY
-    builds: frozenset = ALL
+    builds: typing.Optional[frozenset] = None   # None: every build
     wine: typing.Optional[str] = None        # why the Windows build cannot show the case
     unprivileged: bool = False
     binary_dir: typing.Optional[str] = None  # run a copy of the binary from this directory
@@ -150,7 +173,7 @@ class Case:
     unwrapped: typing.Optional[str] = None   # why the program runs without run.py's --wrap command
 
     def concerns(self, build):
-        return build.name in self.builds
+        return self.builds is None or build.name in self.builds
 
     def skip_reason(self, build):
         if any(isinstance(s, Device) for s in self.files.values()) and os.geteuid() != 0:

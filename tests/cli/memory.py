@@ -2,7 +2,8 @@
 """Memory that grows with the number of files: each native build runs under valgrind
 over one file, and over a tree of a few hundred (with -z, and standard input among
 them), named in a list. Both runs must end with the same memory in use (the table the program loaded
-and keeps until it ends), lose no block, and show no error.
+and keeps until it ends), lose no block, and show no error; so must the workers that
+the host build forks for the second run (as many as FILE_WORKERS says, or the CPUs).
 
     memory.py [--build build]
 """
@@ -20,10 +21,10 @@ sys.path.insert(0, str(HERE))
 
 import cases_apptype  # noqa: E402
 import cases_hostile  # noqa: E402
-from cli import make_file  # noqa: E402
+from cli import make_file, read_builds  # noqa: E402
 
-BUILDS = {"file": cases_hostile.DB32, "file-os2-32": cases_hostile.DB32,
-          "file-dos": cases_hostile.DB16, "file-os2-16": cases_hostile.DB16}
+# A database that each class holds whole.
+DATABASES = {32: cases_hostile.DB32, 16: cases_hostile.DB16}
 
 
 def run(program, work, names, stdin):
@@ -33,14 +34,17 @@ def run(program, work, names, stdin):
     command = ["valgrind", "--leak-check=full", "--show-leak-kinds=all", "--error-exitcode=97",
                str(program), "-z", "-m", "db", "-f", "list"]
     env = {"PATH": "/usr/bin:/bin", "TZ": "UTC", "LC_ALL": "C"}
-    proc = subprocess.run(command, cwd=work, env=env, input=stdin, stdout=subprocess.DEVNULL,
-                          stderr=subprocess.PIPE, timeout=1200)
-    err = proc.stderr.decode("latin-1")
-    in_use = re.search(r"in use at exit: ([\d,]+) bytes in ([\d,]+) blocks", err)
-    errors = re.search(r"ERROR SUMMARY: (\d+) errors", err)
+    proc = subprocess.Popen(command, cwd=work, env=env, stdin=subprocess.PIPE,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    err = proc.communicate(stdin, timeout=1200)[1].decode("latin-1")
+    # Workers the run forks report too: what stays in use is the program's own
+    # (valgrind's lines carry the process id), errors and lost blocks are everyone's.
+    own = "\n".join(line for line in err.splitlines() if line.startswith("==%d==" % proc.pid))
+    in_use = re.search(r"in use at exit: ([\d,]+) bytes in ([\d,]+) blocks", own)
+    errors = sum(int(n) for n in re.findall(r"ERROR SUMMARY: (\d+) errors", err))
     lost = re.findall(r"(definitely|indirectly|possibly) lost: ([\d,]+) bytes", err)
     return {"status": proc.returncode, "in use": in_use.group(1, 2) if in_use else None,
-            "errors": int(errors.group(1)) if errors else None,
+            "errors": errors if "ERROR SUMMARY" in err else None,
             "lost": [kind for kind, n in lost if n != "0"], "log": err}
 
 
@@ -73,11 +77,14 @@ def main():
     ap.add_argument("--build", type=pathlib.Path, default=HERE.parent.parent / "build")
     opts = ap.parse_args()
     failed = False
-    for name, db in BUILDS.items():
-        program = opts.build.resolve() / name
-        problems, in_use = check(program, db)
+    builds = read_builds(opts.build.resolve())
+    if not builds:
+        print("no builds.tsv under", opts.build, "(configure it again)")
+        return 1
+    for build in builds:
+        problems, in_use = check(build.path, DATABASES[build.bits])
         failed |= bool(problems)
-        print("%-12s %s" % (name, "\n  ".join(problems) if problems else
+        print("%-12s %s" % (build.path.name, "\n  ".join(problems) if problems else
                             "ok: %s bytes in %s blocks in use at exit, whatever the files" % in_use))
     return 1 if failed else 0
 

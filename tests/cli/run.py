@@ -3,8 +3,9 @@
 
 A case gives the arguments, the files of its scratch directory, standard input, and
 the exact standard output, standard error and exit status it expects. It runs on the
-builds it concerns: the 32-bit class (host, os2-32, win32), the 16-bit class (dos,
-os2-16), or named builds. The Windows build runs under wine64 when build-win32 exists.
+builds it concerns: a class (32-bit or 16-bit), or named builds. The builds are those
+each build directory lists in its builds.tsv (CMake writes it); the Windows build runs
+under wine64.
 
 The tables live in cases_*.py beside this file; each exposes CASES, a list of Case.
 """
@@ -26,22 +27,15 @@ import traceback
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
-from cli import Case, Build, C32, C16, ALL, pick  # noqa: E402,F401
+import cli  # noqa: E402
+from cli import pick  # noqa: E402
 
 WINE = "/usr/lib/wine/wine64"
 
 
 def find_builds(build_dir, win32_dir):
-    builds = [
-        Build("host", build_dir / "file", 32),
-        Build("os2-32", build_dir / "file-os2-32", 32),
-        Build("dos", build_dir / "file-dos", 16),
-        Build("os2-16", build_dir / "file-os2-16", 16),
-    ]
-    exe = win32_dir / "file.exe" if win32_dir else None
-    if exe and exe.exists() and os.path.exists(WINE):
-        builds.append(Build("win32", exe, 32, wine=True))
-    return [b for b in builds if b.path.exists()]
+    builds = cli.read_builds(build_dir) + (cli.read_builds(win32_dir) if win32_dir else [])
+    return [b for b in builds if b.path.exists() and (not b.wine or os.path.exists(WINE))]
 
 
 def load_cases():
@@ -108,6 +102,9 @@ def status_change_times(work):
 
 # A command put before every native binary (a memory checker), from --wrap.
 WRAP = []
+# The number of workers every run is given (FILE_WORKERS), from --workers; "" leaves
+# the program to count the CPUs.
+WORKERS = ""
 
 
 def run_case(case, build):
@@ -152,6 +149,8 @@ def run_case(case, build):
             "LC_ALL": "C",
             "WINEDEBUG": "-all",
         }
+        if WORKERS:
+            env["FILE_WORKERS"] = WORKERS
         env.update({k: v.format(**case.fields(build, work)) for k, v in case.env.items()})
         for k in case.unset:
             env.pop(k, None)
@@ -225,7 +224,12 @@ def main():
     ap.add_argument("--wrap", default="",
                     help="command that runs each native binary, such as "
                          "\"valgrind -q --error-exitcode=97 --leak-check=full\"")
+    ap.add_argument("--workers", default="",
+                    help="the number of workers for every run (FILE_WORKERS); the same "
+                         "output is expected whatever it is")
     opts = ap.parse_args()
+    global WORKERS
+    WORKERS = opts.workers
     WRAP[:] = opts.wrap.split()
     if WRAP:
         # Found now: a case may give the program a PATH without it.
@@ -237,8 +241,9 @@ def main():
     if opts.only:
         builds = [b for b in builds if b.name in opts.only]
     if not builds:
-        print("no binaries found under", build_dir)
+        print("no binaries found under", build_dir, "(or no builds.tsv: configure it again)")
         return 1
+    cli.use_builds(builds)
     if any(b.wine for b in builds):
         # The first run makes the wine prefix; do it once, before the timed cases.
         subprocess.run([WINE, "cmd", "/c", "exit"], env=dict(os.environ, WINEDEBUG="-all"),

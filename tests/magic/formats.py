@@ -11,6 +11,8 @@ tests/magic/registry_explained.tsv (registry.py checks those rows).
 
     formats.py --write    writes docs/formats.md
     formats.py --check    fails when docs/formats.md is not what --write would write
+    formats.py --counts   prints the counts: top-level tests, distinct formats, samples
+    formats.py --readme   fails when README.md states other counts than those
 """
 import argparse
 import difflib
@@ -28,6 +30,7 @@ from mutate import Groups, describe, magic_sources, parse_test  # noqa: E402
 from registry import load_explained  # noqa: E402
 
 DOC = ROOT / "docs" / "formats.md"
+README = ROOT / "README.md"
 COMMAND = "python3 tests/magic/formats.py --write --program build/file --magic build/magic"
 
 # A printf conversion as the description formatter knows it.
@@ -129,9 +132,40 @@ def build(program, magic):
     return sources, rows, len(samples), load_explained()
 
 
-def render(sources, rows, nsamples, explained):
+def counts(rows, nsamples):
+    """The top-level tests, the distinct formats (see the header of docs/formats.md)
+    and the samples."""
     tests = sum(len(r) for r in rows.values())
     keys = {format_key(name, line) for r in rows.values() for name, line, _ in r}
+    return {"top-level tests": tests, "distinct formats": len(keys), "samples": nsamples}
+
+
+# Where README.md states each count, the number as group 1 (with a thousands comma).
+README_COUNTS = {
+    "top-level tests": r"It has ([\d,]+) top-level tests",
+    "distinct formats": r"top-level tests for ([\d,]+)\s+distinct formats",
+    "samples": r"under `tests/magic/samples/` \(([\d,]+)\s+in\s+all\)",
+}
+
+
+def check_readme(found):
+    """The problems with the counts README.md states, each saying what to write."""
+    text = README.read_text()
+    problems = []
+    for what, pattern in README_COUNTS.items():
+        m = re.search(pattern, text)
+        want = "{:,}".format(found[what])
+        if not m:
+            problems.append("README.md: no statement of the %s found (pattern %s)" % (what, pattern))
+        elif m.group(1) != want:
+            problems.append("README.md, section \"The database\": %s stated as %s; write %s" % (
+                what, m.group(1), want))
+    return problems
+
+
+def render(sources, rows, nsamples, explained):
+    found = counts(rows, nsamples)
+    tests = found["top-level tests"]
     families = [s for s in sources if rows[s]]
     out = []
     out.append("# Recognised formats\n")
@@ -153,7 +187,7 @@ def render(sources, rows, nsamples, explained):
                "stands for it. So the Mach-O tests for 32 and 64 bits, in either byte "
                "order, count once, and so do all MPEG audio layers; formats that only "
                "continuation lines tell apart (WAVE and AVI inside RIFF) are not counted "
-               "apart.\n" % len(keys))
+               "apart.\n" % found["distinct formats"])
     out.append("A row gives the format a top-level test names, the exact line its first "
                "sample prints, and that sample. The format is the test's description, "
                "`...` standing for a value printed; a test that prints nothing itself is "
@@ -201,8 +235,21 @@ def main():
     what.add_argument("--write", action="store_true", help="write docs/formats.md")
     what.add_argument("--check", action="store_true",
                       help="fail when docs/formats.md is out of date")
+    what.add_argument("--counts", action="store_true",
+                      help="print the top-level tests, distinct formats and samples")
+    what.add_argument("--readme", action="store_true",
+                      help="fail when README.md states other counts")
     opts = ap.parse_args()
-    text = render(*build(opts.program.resolve(), opts.magic.resolve()))
+    sources, rows, nsamples, explained = build(opts.program.resolve(), opts.magic.resolve())
+    if opts.counts:
+        for what, n in counts(rows, nsamples).items():
+            print("%s: %d" % (what, n))
+        return 0
+    if opts.readme:
+        problems = check_readme(counts(rows, nsamples))
+        print("\n".join(problems) or "README.md states the database's counts")
+        return 1 if problems else 0
+    text = render(sources, rows, nsamples, explained)
     if opts.write:
         DOC.write_text(text)
         return 0

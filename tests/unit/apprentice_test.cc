@@ -13,6 +13,7 @@
 
 #include "apprentice.h"
 #include "image.h"
+#include "index.h"
 #include "records.h"
 
 using namespace file;
@@ -28,26 +29,28 @@ struct loaded {
     std::string out, err;
 };
 
-// Loads `text` as the magic file, with what it writes to standard output and error.
-// Warnings name the file "db", as main passes the name it opens.
+// Loads `text` as the magic file "db" of a scratch directory, with what it writes to
+// standard output and error. Warnings name the file "db", the name the loader is given.
 loaded load(const std::string& text, tint check = 0) {
-    static const fs::path path =
+    static const fs::path dir =
         fs::temp_directory_path() / ("file-unit-apprentice-" + std::to_string(getpid()));
-    std::ofstream(path, std::ios::binary) << text;
+    fs::create_directories(dir);
+    std::ofstream(dir / "db", std::ios::binary) << text;
+    const fs::path old = fs::current_path();
+    fs::current_path(dir);
     apprentice_reset();
-    const char* saved[] = {progname, magicfile};
+    const char* saved = progname;
     progname = "file";
-    magicfile = "db";
     std::fflush(stdout);
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     loaded r;
-    r.result = apprentice(path.c_str(), check);
+    r.result = apprentice("db", check);
     r.out = testing::internal::GetCapturedStdout();
     r.err = testing::internal::GetCapturedStderr();
-    progname = saved[0];
-    magicfile = saved[1];
-    fs::remove(path);
+    progname = saved;
+    fs::current_path(old);
+    fs::remove_all(dir);
     return r;
 }
 
@@ -332,6 +335,19 @@ TEST(Apprentice, CleanAndEmptyFiles) {
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(nmagic, 1);
     EXPECT_EQ(lineno, 3);
+}
+
+// A load makes a table of its own: an index built for the table before is not used,
+// wherever the new table lies.
+TEST(Apprentice, IndexOfAnEarlierLoadIsNotUsed) {
+    load("0 string AB ab\n");
+    index_table();
+    load("0 string XY xy\n");
+    unsigned char data[] = "XY";
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(softmagic(data, 2), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "xy");
+    drop_index();
 }
 
 TEST(Apprentice, MissingFile) {

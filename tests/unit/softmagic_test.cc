@@ -18,7 +18,7 @@
 
 #include "index.h"
 #include "records.h"
-#include "softmagic.h"
+#include "format.h"
 
 using namespace file;
 using namespace std::string_literals;
@@ -57,8 +57,7 @@ outcome run_once(std::vector<magic_entry> table, const std::string& bytes, bool 
     // The table the loader's tests left behind is put back, so it is not lost.
     magic_entry* saved = magic;
     tint saved_count = nmagic;
-    magic = table.data();
-    nmagic = static_cast<tint>(table.size());
+    use_table(table.data(), static_cast<tint>(table.size()));
     if (indexed)
         index_table();
     else
@@ -68,8 +67,7 @@ outcome run_once(std::vector<magic_entry> table, const std::string& bytes, bool 
     std::fflush(stdout);
     std::string out = testing::internal::GetCapturedStdout();
     drop_index();
-    magic = saved;
-    nmagic = saved_count;
+    use_table(saved, saved_count);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(buf.get()), bytes.size()), bytes)
         << "the data changed";
     return {out, result};
@@ -377,7 +375,8 @@ TEST(SoftmagicIndex, FindsTheFirstGroupThatHolds) {
     });
 }
 
-// A table the index was not built for is walked whole: another array, or another count.
+// A table the index was not built for is walked whole: another array, or the same
+// array given again with another count.
 TEST(SoftmagicIndex, BelongsToOneTable) {
     std::vector<magic_entry> indexed = {text(0, 0, "AB", '=', "AB")};
     std::vector<magic_entry> other = {yes(0, "other")};
@@ -389,23 +388,20 @@ TEST(SoftmagicIndex, BelongsToOneTable) {
         softmagic(buf, 4);
         return testing::internal::GetCapturedStdout();
     };
-    magic = indexed.data();
-    nmagic = 1;
+    use_table(indexed.data(), 1);
     index_table();
     EXPECT_EQ(walk(), "AB");
-    magic = other.data();
+    use_table(other.data(), 1);
     EXPECT_EQ(walk(), "other");
     // The same array with more entries: the new one is not filed, but is found.
     indexed.reserve(2);
     indexed.insert(indexed.begin(), yes(0, "first"));
-    magic = indexed.data();
-    nmagic = 1;
+    use_table(indexed.data(), 1);
     index_table();
-    nmagic = 2;
+    use_table(indexed.data(), 2);
     EXPECT_EQ(walk(), "first");
     drop_index();
-    magic = saved;
-    nmagic = saved_count;
+    use_table(saved, saved_count);
 }
 
 // Random tables over data of a few byte values, so that many tests hold and groups

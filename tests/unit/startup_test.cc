@@ -18,6 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The command-line tables expect of each build what its class in the build table
+// (CMakeLists.txt) says; its settings must make its int that wide.
+TEST(Settings, ClassAsTheBuildTableGivesIt) { EXPECT_EQ(tint_bits, FILE_TEST_CLASS); }
 
 // One parse of `words` (argv[0] first): each option as its letter and argument,
 // then the index of the first operand.

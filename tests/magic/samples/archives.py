@@ -1,5 +1,7 @@
 """Crafted samples for magic/archives: zip and its kinds, tar, ar, cpio, RPM, the
 archivers and the stream compressors."""
+import struct
+
 from samplelib import Sample, at, be16, be32, le16, le32, pad
 
 
@@ -318,4 +320,240 @@ SAMPLES += [
 ] + [
     # a little-endian count of 93 starts with the same three bytes
     Sample("archives-lzma-count.bin", le32(93) + le32(0xC350) + bytes(24), "data"),
+]
+
+# Archivers of DOS, CP/M, the Amiga, the Mac and the Apple II, and of later
+# years; a real header for each, with the near misses their short magics meet.
+def arc_entry(method, name, data=b"hello\n"):
+    """An ARC/PAK member header: 0x1a, method, 13-byte name, sizes, date, CRC."""
+    return (bytes([0x1a, method]) + name.ljust(13, b"\0") + le32(len(data)) + le16(0x2e4c)
+            + le16(0x6000) + le16(0x1234) + le32(len(data)) + data)
+
+
+SAMPLES += [
+    Sample("archives-arc-crunched.arc", arc_entry(8, b"README.TXT") + b"\x1a\x00",
+           'ARC archive data, crunched, first "README.TXT"'),
+    Sample("archives-arc-stored.arc", arc_entry(2, b"A.TXT"), 'ARC archive data, stored, first "A.TXT"'),
+    Sample("archives-arc-squeezed.arc", arc_entry(4, b"DOC.TXT"), 'ARC archive data, squeezed, first "DOC.TXT"'),
+    Sample("archives-arc-squashed.arc", arc_entry(9, b"GAME.EXE"), 'ARC archive data, squashed, first "GAME.EXE"'),
+] + [
+    Sample("archives-arc-method%d.arc" % m, arc_entry(m, b"X.DAT"), 'ARC archive data, %s, first "X.DAT"' % name)
+    for m, name in ((3, "packed"), (5, "crunched"), (6, "crunched"), (7, "crunched"))
+] + [
+    Sample("archives-pak-crushed.pak", arc_entry(10, b"SETUP.EXE"), 'PAK archive data, crushed, first "SETUP.EXE"'),
+    Sample("archives-pak-distilled.pak", arc_entry(11, b"SETUP.EXE"),
+           'PAK archive data, distilled, first "SETUP.EXE"'),
+    # a terminfo entry starts with 0x1a and 1, the ARC method no longer written
+    Sample("archives-arc-method1-terminfo", b"\x1a\x01\x19\x00\x02\x00\x05\x00\x87\x00\x75\x00adm1178|1178\0",
+           'Compiled terminfo entry "adm1178|1178"'),
+    Sample("archives-ha.ha", b"HA\x02\x00" + b"\x22" + le32(40) + le32(52) + le32(0x5a6b0000) + le32(0x1234)
+           + b"\0README.TXT\0" + b"\x02\x2e", "HA archive data, 2 members, first HSC compressed"),
+    Sample("archives-ha-stored.ha", b"HA\x01\x00" + b"\x20" + le32(6) + le32(6) + bytes(8) + b"\0A\0\x02\x2e",
+           "HA archive data, 1 members, first stored"),
+    # "HA" then text is not an archive: no NUL after the count
+    Sample("archives-ha-text", b"HAS_CXX\n-------\nWhether the target has C++ sources.\n", "English text"),
+    Sample("archives-hap.hap", b"\x913HF" + le16(1) + bytes(10), "HAP archive data"),
+    Sample("archives-sqz.sqz", b"HLSQZ1" + b"\x1a\x00\x01" + bytes(16), "SQZ archive data, version 1"),
+    Sample("archives-uc2.uc2", b"UC2\x1a" + le32(0x2c) + le32(0x2c) + b"\x01" + bytes(16), "UC2 archive data"),
+    Sample("archives-freearc.arc", b"ArC\x01\x00\x00" + bytes(26), "FreeArc archive data"),
+    Sample("archives-kgb.kgb", b"KGB_arch -3\r\n32\ta.txt\r\n8893\tb.txt\r\n\x1a\x0c\x00\xa1\xc3\xcf\xcd",
+           "KGB archive data, level 3"),
+    Sample("archives-qpress.qp", b"qpress10" + le32(0x10000) + bytes(4) + b"NEWFNEWF" + bytes(8), "qpress archive data"),
+    # as zpaq 7.15 writes them: the locator tag, then the first block
+    Sample("archives-zpaq.zpaq", bytes.fromhex("376b5374a03183d38cb228b0d37a50510201070000000000000000016a4443"),
+           "ZPAQ archive data, level 2"),
+    Sample("archives-zpaq-stream.zpaq", b"zPQ\x01\x01\x2a\x00\x03\x03\x00\x00\x08" + bytes(20),
+           "ZPAQ compressed data, level 1"),
+    Sample("archives-zpaq-stream2.zpaq", b"zPQ\x02\x01\x2a\x00\x03\x03\x00\x00\x08" + bytes(20),
+           "ZPAQ compressed data, level 2"),
+    Sample("archives-par2.par2", b"PAR2\0PKT" + le32(92) + le32(0) + bytes(32) + b"PAR 2.0\0Main\0\0\0\0"
+           + le32(0x100000) + le32(0), "PAR2 recovery data, main packet"),
+    Sample("archives-par2-slice.par2", b"PAR2\0PKT" + le32(200) + le32(0) + bytes(32) + b"PAR 2.0\0RecvSlic"
+           + bytes(8), "PAR2 recovery data, recovery slice packet"),
+    Sample("archives-par1.par", b"PAR\0\0\0\0\0" + le32(0x10000) + le32(0x02000900) + bytes(32),
+           "PAR recovery data, version 1.0"),
+    # as dar 2.7 writes a slice header
+    Sample("archives-dar.dar", bytes.fromhex("0000007b07ae236b000000003036545480000000010003800000000a07ae236b"),
+           "DAR archive data"),
+    Sample("archives-nufx.shk", b"N\xf5F\xe9l\xe5" + le16(0x1234) + le32(3) + bytes(16) + le16(2) + bytes(8),
+           "NuFX archive data (ShrinkIt), 3 records"),
+    Sample("archives-wraptor.wra", b"\xffBL\xff" + bytes(12), "WRAptor compressed data"),
+    Sample("archives-softdisk.ctx", b"\x03CT001" + bytes(10), "Softdisk Text Compressor data"),
+    Sample("archives-diskdoubler", be32(0xabcd0054) + be32(0x4) + bytes(16), "DiskDoubler compressed data"),
+    Sample("archives-stuffitx.sitx", b"StuffIt!" + b"\x00\x01\x00\x00\x00\x00\x01\x03" + bytes(8), "StuffIt X archive data"),
+    Sample("archives-lbr.lbr", b"\0" + b" " * 11 + le16(0) + le16(4) + le16(0x1234) + bytes(18)
+           + b"\0README  TXT" + le16(4) + le16(1), "CP/M LBR archive data, directory of 4 sectors"),
+    Sample("archives-arcfs.arc", b"Archive\0" + le32(0x1c) + le32(0x1c + 36) + le32(40) + le32(260) + le32(0),
+           "ArcFS archive data"),
+    Sample("archives-ppmd.pmd", le32(0x84acaf8f) + le32(0x0b4c2a56) + le16(6) + bytes(10), "PPMd compressed data"),
+    Sample("archives-applesingle2.as", b"\0\x05\x16\0\0\x02\0\0" + bytes(16) + be16(2) + be32(1) + be32(50)
+           + be32(100) + be32(3) + be32(38) + be32(12), "AppleSingle encoded Macintosh file, version 2, 2 entries"),
+    Sample("archives-applesingle1.as", b"\0\x05\x16\0\0\x01\0\0" + b"Macintosh       " + be16(1) + be32(1)
+           + be32(38) + be32(10), "AppleSingle encoded Macintosh file, version 1, 1 entries"),
+    Sample("archives-appledouble2", b"\0\x05\x16\x07\0\x02\0\0" + bytes(16) + be16(2) + be32(9) + be32(50)
+           + be32(32) + be32(2) + be32(82) + be32(286), "AppleDouble encoded Macintosh file, version 2, 2 entries"),
+    Sample("archives-appledouble1", b"\0\x05\x16\x07\0\x01\0\0" + b"Macintosh       " + be16(1) + be32(2)
+           + be32(38) + be32(286), "AppleDouble encoded Macintosh file, version 1, 1 entries"),
+    Sample("archives-powerpacker.pp", b"PP20\x09\x0a\x0c\x0d" + be32(0x12345678) + bytes(8),
+           "PowerPacker compressed data, best"),
+    Sample("archives-powerpacker-fast.pp", b"PP20\x09\x09\x09\x09" + bytes(12), "PowerPacker compressed data, fast"),
+    Sample("archives-powerpacker-crypt.pp", b"PX20\x12\x34\x09\x0a\x0b\x0b" + bytes(12),
+           "PowerPacker compressed data, encrypted"),
+    Sample("archives-xpk.xpk", b"XPKF" + be32(1000) + b"SQSH" + be32(4096) + bytes(16),
+           "XPK compressed data, SQSH method, 4096 bytes originally"),
+    Sample("archives-rnc1.rnc", b"RNC\x01" + be32(20000) + be32(9000) + be16(0x1234) + be16(0x5678) + bytes(4),
+           "RNC compressed data, method 1, 20000 bytes originally"),
+    Sample("archives-rnc2.rnc", b"RNC\x02" + be32(512) + be32(300) + bytes(8), "RNC compressed data, method 2, 512 bytes originally"),
+    Sample("archives-imploder.imp", b"IMP!" + be32(30000) + be32(12000) + be32(11900) + bytes(8),
+           "Imploder compressed data, 30000 bytes originally"),
+    Sample("archives-crunchmania.crm", b"CrM!" + be16(0) + be32(30000) + be32(12000) + bytes(4),
+           "CrunchMania compressed data"),
+    Sample("archives-crunchmania2.crm", b"CrM2" + be16(0) + be32(30000) + be32(12000) + bytes(4),
+           "CrunchMania compressed data, LZH"),
+    Sample("archives-yaz0.szs", b"Yaz0" + be32(0x1a40) + bytes(8) + b"\xff" + b"SARC", "Yaz0 compressed data, 6720 bytes originally"),
+    Sample("archives-yay0.bin", b"Yay0" + be32(0x2000) + be32(0x100) + be32(0x180) + bytes(8),
+           "Yay0 compressed data, 8192 bytes originally"),
+    Sample("archives-lzfse.lzfse", b"bvx2" + le32(4096) + le32(0x1234) + bytes(20), "LZFSE compressed data"),
+    Sample("archives-lzfse-raw.lzfse", b"bvx-" + le32(6) + b"hello\n" + b"bvx$", "LZFSE compressed data, stored block"),
+    Sample("archives-lzvn.lzfse", b"bvxn" + le32(4096) + le32(900) + bytes(8), "LZFSE compressed data, LZVN block"),
+    Sample("archives-lzfse-v1.lzfse", b"bvx1" + le32(4096) + bytes(20), "LZFSE compressed data, uncompressed block"),
+    Sample("archives-pbzx", b"pbzx" + bytes.fromhex("0000000001000000") + bytes.fromhex("0000000001000000")
+           + bytes.fromhex("00000000000a1b2c") + b"\xfd7zXZ\0", "Apple pbzx compressed data"),
+    Sample("archives-ota-payload.bin", b"CrAU" + bytes.fromhex("0000000000000002") + bytes.fromhex("0000000000001a2b")
+           + be32(267), "Android OTA update payload, version 2"),
+    Sample("archives-rpm-header.hdr", b"\x8e\xad\xe8\x01\0\0\0\0" + be32(48) + be32(6000), "RPM header, 48 entries"),
+    Sample("archives-gem.gem", tar_header(b"metadata.gz", b"ustar\x0000"), "Ruby gem package"),
+    Sample("archives-sis.sis", le32(0x10005a3b) + le32(0x10003a12) + le32(0x10000419) + le32(0x1b2c3d4e) + bytes(16),
+           "Symbian installation file (SIS), Symbian OS 6 or later"),
+    Sample("archives-sis-epoc.sis", le32(0x10005a3b) + le32(0x1000006d) + le32(0x10000419) + le32(0x1b2c3d4e) + bytes(16),
+           "Symbian installation file (SIS), EPOC Release 3 to 5"),
+    Sample("archives-sisx.sisx", le32(0x10201a7a) + le32(0) + le32(0x2001f0a2) + le32(0x8d6bb2a1) + bytes(16),
+           "Symbian OS 9 installation file (SISX)"),
+    Sample("archives-aix-big.a", b"<bigaf>\n" + b"0".ljust(20) + b"0".ljust(20) + b"128".ljust(20), "AIX big archive"),
+    Sample("archives-aix-small.a", b"<aiaff>\n" + b"0".ljust(12) + b"0".ljust(12) + b"68".ljust(12), "AIX small archive"),
+    Sample("archives-installshield.z", le32(0x8c655d13) + b"\x3a\x01\x02\x00" + bytes(4) + le16(12) + bytes(20),
+           "InstallShield Z archive"),
+    Sample("archives-installshield.ex_", b"*\xab\x79\xd8Copyright (c) 1990-1995 Stirling Technologies, Inc. "
+           b"All Rights Reserved.\0", "InstallShield compressed file"),
+    # game engines and consoles
+    Sample("archives-mpq.mpq", b"MPQ\x1a" + le32(32) + le32(100000) + le16(0) + le16(3) + le32(90000) + le32(95000)
+           + le32(1024) + le32(64), "MPQ archive data (Blizzard), format 1"),
+    Sample("archives-mpq2.mpq", b"MPQ\x1a" + le32(44) + le32(100000) + le16(1) + le16(3) + bytes(28),
+           "MPQ archive data (Blizzard), format 2"),
+    Sample("archives-mpq4.mpq", b"MPQ\x1a" + le32(208) + le32(100000) + le16(3) + le16(3) + bytes(28),
+           "MPQ archive data (Blizzard), format 4"),
+    Sample("archives-mpq3.mpq", b"MPQ\x1a" + le32(68) + le32(100000) + le16(2) + le16(3) + bytes(28),
+           "MPQ archive data (Blizzard), format 3"),
+    Sample("archives-mpq-user.sc2map", b"MPQ\x1b" + le32(0x200) + le32(0x400) + le32(0x6d) + bytes(16),
+           "MPQ archive data (Blizzard), with user data"),
+    Sample("archives-w3m.w3x", b"HM3W\0\0\0\0(4)Lost Temple\0" + le32(0x8000) + le32(4), 'Warcraft III map, "(4)Lost Temple"'),
+    Sample("archives-rgssad.rgssad", b"RGSSAD\0\x01" + le32(0x1b2c3d4e) + bytes(8), "RPG Maker archive (RGSSAD), version 1"),
+    Sample("archives-rgss3a.rgss3a", b"RGSSAD\0\x03" + le32(0x1b2c3d4e) + bytes(8), "RPG Maker archive (RGSSAD), version 3"),
+    Sample("archives-rpa3.rpa", b"RPA-3.0 0000000000a1b2c3 42424242\nx\x9c", "Ren'Py archive, version 3.0"),
+    Sample("archives-rpa2.rpa", b"RPA-2.0 0000000000a1b2c3\nx\x9c", "Ren'Py archive, version 2.0"),
+    Sample("archives-bsa-skyrim.bsa", b"BSA\0" + le32(0x68) + le32(36) + le32(3) + le32(10) + le32(200)
+           + le32(120) + le32(4000) + le32(1), "Bethesda archive (BSA), Fallout 3 or Skyrim"),
+    Sample("archives-bsa-oblivion.bsa", b"BSA\0" + le32(0x67) + le32(36) + le32(3) + bytes(20),
+           "Bethesda archive (BSA), Oblivion"),
+    Sample("archives-bsa-sse.bsa", b"BSA\0" + le32(0x69) + le32(36) + le32(3) + bytes(20),
+           "Bethesda archive (BSA), Skyrim Special Edition"),
+    Sample("archives-ba2.ba2", b"BTDX" + le32(1) + b"GNRL" + le32(12) + le32(0x1234) + le32(0), "Bethesda archive (BA2), version 1, general"),
+    Sample("archives-ba2-v2.ba2", b"BTDX" + le32(2) + b"DX10" + le32(12) + le32(0x1234) + le32(0),
+           "Bethesda archive (BA2), version 2, textures"),
+    Sample("archives-ba2-v3.ba2", b"BTDX" + le32(3) + b"GNRL" + le32(12) + le32(0x1234) + le32(0),
+           "Bethesda archive (BA2), version 3, general"),
+    Sample("archives-xnb.xnb", b"XNBw\x05\x00" + le32(1200) + b"\x01\x28Microsoft.Xna", "XNA compiled content (XNB), for Windows, version 5"),
+    Sample("archives-xnb-lzx.xnb", b"XNBx\x05\x80" + le32(1200) + le32(4000), "XNA compiled content (XNB), for Xbox 360, version 5, compressed"),
+    Sample("archives-xnb-phone.xnb", b"XNBm\x04\x00" + le32(1200), "XNA compiled content (XNB), for Windows Phone, version 4"),
+    Sample("archives-sarc-be.sarc", b"SARC\0\x14\xfe\xff" + be32(0x2000) + be32(0x100) + be16(0x100) + be16(0) + b"SFAT",
+           "Nintendo SARC archive, big-endian"),
+    Sample("archives-sarc-le.sarc", b"SARC\x14\0\xff\xfe" + le32(0x2000) + le32(0x100) + le16(0x100) + le16(0) + b"SFAT",
+           "Nintendo SARC archive, little-endian"),
+    Sample("archives-narc.narc", b"NARC\xfe\xff\x00\x01" + le32(0x1000) + le16(16) + le16(3) + b"BTAF", "Nintendo DS archive (NARC)"),
+    Sample("archives-u8.arc", b"\x55\xaa\x38\x2d" + be32(0x20) + be32(0x60) + be32(0x80) + bytes(16), "Nintendo U8 archive"),
+    Sample("archives-rarc.arc", b"RARC" + be32(0x4000) + be32(0x20) + be32(0x3000) + bytes(16), "Nintendo RARC archive, 16384 bytes"),
+    Sample("archives-grp.grp", b"KenSilverman" + le32(2) + b"TILES000.ART" + le32(1000), "Build engine group file (GRP), 2 files"),
+    Sample("archives-rff.rff", b"RFF\x1a" + le16(0x301) + le16(0) + le32(0x1000) + le32(40) + bytes(16), "Blood resource file (RFF), version 3.1"),
+    Sample("archives-lab.lab", b"LABN" + le32(0x10000) + le32(3) + le32(40) + bytes(16), "LucasArts LAB archive, 3 files"),
+    Sample("archives-bigf.big", b"BIGF" + le32(300000) + be32(12) + be32(400) + bytes(12), "EA BIG archive, 12 files"),
+    Sample("archives-big4.big", b"BIG4" + le32(300000) + be32(7) + be32(400) + bytes(12), "EA BIG archive, 7 files"),
+    Sample("archives-cpk.cpk", b"CPK \xff\0\0\0" + le32(0x2b0) + le32(0) + b"@UTF" + be32(0x2a8), "CRI CPK archive"),
+    Sample("archives-afs.afs", b"AFS\0" + le32(5) + le32(0x80000) + le32(4000) + bytes(16), "CRI AFS archive, 5 files"),
+    Sample("archives-ps3.pkg", b"\x7fPKG\x80\x00\x00\x01" + be32(0xc0) + be32(5) + bytes(16), "PlayStation 3 or PSP package"),
+    Sample("archives-ps4.pkg", b"\x7fCNT\x00\x00\x00\x01" + be32(0x1000) + be32(20) + bytes(16), "PlayStation 4 package"),
+    Sample("archives-psarc.psarc", b"PSAR\0\x01\0\x04zlib" + be32(0x2000) + be32(30) + be32(30) + be32(0x10000),
+           "PlayStation archive (PSARC), version 1.4, zlib compressed"),
+    Sample("archives-psarc-lzma.psarc", b"PSAR\0\x01\0\x04lzma" + be32(0x2000) + be32(30) + bytes(8),
+           "PlayStation archive (PSARC), version 1.4, LZMA compressed"),
+    Sample("archives-unityweb.unity3d", b"UnityWeb\0" + be32(3) + b"3.x.x\x005.6.7f1\0", "Unity web player bundle, compressed, format 3"),
+    Sample("archives-unityraw.unity3d", b"UnityRaw\0" + be32(2) + b"2.x.x\x003.5.7f6\0", "Unity web player bundle, format 2"),
+    Sample("archives-nsp.nsp", b"PFS0" + le32(4) + le32(0x80) + le32(0) + bytes(24), "Nintendo Switch partition file system (PFS0), 4 files"),
+    Sample("archives-hfs0.xci", b"HFS0" + le32(3) + le32(0x40) + le32(0) + bytes(24), "Nintendo Switch hashed file system (HFS0), 3 files"),
+    Sample("archives-stuffit15.sit", b"SIT!" + be16(3) + be32(41234) + b"rLau\x01" + bytes(7) + b"\x02" + bytes(80),
+           "StuffIt archive data, format 1, 3 entries, 41234 bytes"),
+    Sample("archives-stuffit4.sit", b"ST46" + be16(1) + be32(2000) + b"rLau\x02" + bytes(100),
+           "StuffIt archive data, format 2, 1 entries, 2000 bytes"),
+    Sample("archives-pmarc.pma", b"\x22\x10-pm2-" + le32(100) + le32(200) + bytes(4) + b"\x00\x00\x08README.DOC",
+           "PMarc archive data, method pm2"),
+    Sample("archives-pmarc0.pma", b"\x22\x10-pm0-" + le32(100) + le32(100) + bytes(6), "PMarc archive data, method pm0"),
+    Sample("archives-pmarc1.pma", b"\x22\x10-pm1-" + le32(100) + le32(200) + bytes(6), "PMarc archive data, method pm1"),
+    Sample("archives-cpm-squeezed.sqz", b"\x76\xff" + le16(0x3a91) + b"README.TXT\0" + bytes(8),
+           'CP/M squeezed data, original name "README.TXT"'),
+    Sample("archives-cpm-crunched.zzz", b"\x76\xfeMANUAL.DOC\0" + b"\x20\x10\x01\x00" + bytes(8),
+           'CP/M crunched data, original name "MANUAL.DOC"'),
+    Sample("archives-cpm-crunched-lzh.yyy", b"\x76\xfdMANUAL.DOC\0" + b"\x20\x10\x01\x00" + bytes(8),
+           'CP/M crunched data, LZH, original name "MANUAL.DOC"'),
+]
+
+# Versions that the registries tell apart: RAR's version to extract (2.0 made
+# by WinRAR 2), RPM leads of format 1 and 2, StuffIt's "SIT!" of format 2,
+# bsdiff's bzip2 blocks after the header, and compressed ISO images.
+def rar_file(unpver):
+    return (bytes.fromhex("526172211a0700cf907300000d00000000000000") + bytes.fromhex("b99a7420902d00")
+            + le32(4) + le32(4) + b"\x00" + le32(0x98213421) + le32(0x5a6b1499) + bytes([unpver, 0x30])
+            + le16(5) + le32(0x20) + b"a.txt" + b"abc\n")
+
+
+SAMPLES += [
+    Sample("archives-rar20.rar", rar_file(20), "RAR archive data, v4, os: MS-DOS, v2.0 to extract"),
+    Sample("archives-rar29.rar", rar_file(29), "RAR archive data, v4, os: MS-DOS, v2.9 to extract"),
+    Sample("archives-rar15.rar", rar_file(15), "RAR archive data, v4, os: MS-DOS, v1.5 to extract"),
+    Sample("archives-rar26.rar", rar_file(26), "RAR archive data, v4, os: MS-DOS, v2.6 to extract"),
+    Sample("archives-rar36.rar", rar_file(36), "RAR archive data, v4, os: MS-DOS, v3.6 to extract"),
+    Sample("archives-rpm1.rpm", at(96, (0, be32(0xEDABEEDB)), (4, b"\x01\x00"), (6, be16(0)), (8, be16(1)),
+                                   (10, b"bash-1.14.7-1")), "RPM v1.0 bin i386/x86_64 bash-1.14.7-1"),
+    Sample("archives-rpm2.rpm", at(96, (0, be32(0xEDABEEDB)), (4, b"\x02\x00"), (6, be16(0)), (8, be16(1)),
+                                   (10, b"bash-1.14.7-9")), "RPM v2.0 bin i386/x86_64 bash-1.14.7-9"),
+    Sample("archives-stuffit-sit2.sit", b"SIT!" + be16(2) + be32(9000) + b"rLau\x02" + bytes(100),
+           "StuffIt archive data, format 2, 2 entries, 9000 bytes"),
+    Sample("archives-cso.cso", b"CISO" + le32(24) + struct.pack("<Q", 0x2a000000) + le32(2048) + b"\x01\x00\x00\x00",
+           "Compressed ISO CD image (CSO), 2048-byte blocks"),
+    Sample("archives-cso-old.cso", b"CISO" + le32(0) + struct.pack("<Q", 0x2a000000) + le32(2048) + b"\x01\x00\x00\x00",
+           "Compressed ISO CD image (CSO), 2048-byte blocks"),
+]
+
+# BioWare's resource archives, Anno's RDA, Wii WADs.
+SAMPLES += [
+    Sample("archives-biff.bif", b"BIFFV1  " + le32(120) + le32(0) + le32(20) + le32(0x4000) + bytes(8),
+           "BioWare BIFF resource archive, 120 files"),
+    Sample("archives-bifc.bif", b"BIFCV1.0" + le32(0x20000) + le32(0x8000) + bytes(8),
+           "BioWare BIFF resource archive, compressed"),
+    Sample("archives-key.key", b"KEY V1  " + le32(4) + le32(900) + le32(24) + le32(200) + bytes(8),
+           "BioWare KEY resource index, 4 archives"),
+    Sample("archives-tlk.tlk", b"TLK V1  " + le16(0) + le32(34000) + le32(0x31b5c) + bytes(8),
+           "BioWare talk table, 34000 strings"),
+    Sample("archives-erf.erf", b"ERF V1.0" + le32(0) + le32(0) + le32(12) + le32(160) + bytes(16),
+           "BioWare ERF resource file"),
+    Sample("archives-mod.mod", b"MOD V1.0" + le32(1) + le32(20) + le32(40) + le32(160) + bytes(16),
+           "BioWare ERF resource file, module"),
+    Sample("archives-hak.hak", b"HAK V1.0" + le32(0) + le32(0) + le32(300) + le32(160) + bytes(16),
+           "BioWare ERF resource file, hak pak"),
+    Sample("archives-sav.sav", b"SAV V1.0" + le32(0) + le32(0) + le32(30) + le32(160) + bytes(16),
+           "BioWare ERF resource file, saved game"),
+    Sample("archives-rda.rda", "Resource File V2.0".encode() + bytes(770) + le32(0x800),
+           "Anno RDA resource archive, version 2.0"),
+    Sample("archives-wii.wad", be32(0x20) + b"Is\0\0" + be32(0xa00) + be32(0) + be32(0x2a4) + be32(0x358)
+           + be32(0x2b0000) + be32(0), "Wii WAD package"),
+    Sample("archives-wii-boot2.wad", be32(0x20) + b"ib\0\0" + be32(0xa00) + be32(0) + be32(0x2a4) + be32(0x208),
+           "Wii WAD package, boot2"),
 ]

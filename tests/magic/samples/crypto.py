@@ -1,5 +1,5 @@
 """Samples for magic/crypto: OpenPGP packets, DER structures and encrypted files."""
-from samplelib import Sample, at, be16, be32, le16, le32
+from samplelib import Sample, at, be16, be32, le16, le32, pad
 
 SAMPLES = []
 
@@ -165,3 +165,71 @@ add("putty.ppk", b"PuTTY-User-Key-File-3: ssh-ed25519\nEncryption: none\n", "PuT
 add("minisign.pub", b"untrusted comment: minisign public key 1E2D3C4B5A697887\nRWQ=\n",
     "signify or minisign key or signature")
 add("keychain", b"kych\x00\x01\x00\x00" + be32(0x14) + be32(0) + bytes(16), "Mac OS X keychain file")
+
+# PGP 2 keyrings: version 3 (and 2) keys with a validity period, RSA only.
+T1996 = be32(0x31a7e680)
+T1996_TEXT = "Sun May 26 05:05:04 1996"
+add("pgp2-pub.pgp", b"\x99\x00\x8d\x03" + T1996 + be16(0) + b"\x01" + be16(1024) + b"\xd5" * 40,
+    "OpenPGP public key, version 3, RSA 1024 bits, created " + T1996_TEXT)
+add("pgp2-pub-v2.pgp", b"\x99\x00\x8d\x02" + T1996 + be16(0) + b"\x01" + be16(512) + b"\xd5" * 40,
+    "OpenPGP public key, version 2, RSA 512 bits, created " + T1996_TEXT)
+add("pgp2-sec.pgp", b"\x95\x01\xd8\x03" + T1996 + be16(0) + b"\x01" + be16(2048) + b"\xd5" * 40,
+    "OpenPGP secret key, version 3, RSA 2048 bits, created " + T1996_TEXT)
+
+# CMS content types of S/MIME.
+CT = b"\x06\x0b\x2a\x86\x48\x86\xf7\x0d\x01\x09\x10\x01"
+add("cms-compressed.p7z", b"\x30\x82\x01\x2a" + CT + b"\x09\xa0\x82\x01\x1b\x30\x82\x01\x17\x02\x01\x00" + bytes(16),
+    "DER CMS compressed data")
+add("cms-authdata.der", b"\x30\x82\x02\x10" + CT + b"\x02\xa0\x82\x02\x01\x30\x82\x01\xfd\x02\x01\x00" + bytes(16),
+    "DER CMS authenticated data")
+add("cms-authenv.p7m", b"\x30\x80" + CT + b"\x17\xa0\x80\x30\x80\x02\x01\x00" + bytes(16),
+    "BER CMS authenticated enveloped data")
+add("cms-compressed-ber.p7z", b"\x30\x80" + CT + b"\x09\xa0\x80\x30\x80\x02\x01\x00" + bytes(16),
+    "BER CMS compressed data")
+
+# Armored labels and OpenSSH certificates.
+add("dsaparam.pem", b"-----BEGIN DSA PARAMETERS-----\nMIIBHgKBgQDf\n", "PEM DSA parameters")
+add("cms.pem", b"-----BEGIN CMS-----\nMIAGCSqGSIb3\n", "PEM CMS data")
+add("attrcert.pem", b"-----BEGIN ATTRIBUTE CERTIFICATE-----\nMIIB\n", "PEM attribute certificate")
+add("ssh.sig", b"-----BEGIN SSH SIGNATURE-----\nU1NIU0lHAAAAAQ\n", "OpenSSH signature")
+add("ssh2-enc.key", b"---- BEGIN SSH2 ENCRYPTED PRIVATE KEY ----\nComment: \"rsa-key\"\n", "SSH2 encrypted private key")
+add("id_rsa-cert.pub", b"ssh-rsa-cert-v01@openssh.com AAAAHHNzaC1yc2EtY2VydC12MDFAb3BlbnNzaC5jb20 user@host\n",
+    "OpenSSH RSA certificate")
+add("id_ed25519-cert.pub", b"ssh-ed25519-cert-v01@openssh.com AAAAIHNzaC1lZDI1NTE5LWNlcnQ user@host\n",
+    "OpenSSH ED25519 certificate")
+for bits in (256, 384, 521):
+    add("id_ecdsa%d-cert.pub" % bits, b"ecdsa-sha2-nistp%d-cert-v01@openssh.com AAAAKGVjZHNh user@host\n" % bits,
+        "OpenSSH ECDSA certificate, P-%d" % bits)
+add("gpg-protected.key", b"(21:protected-private-key(3:rsa(1:n257:\x00\xc2", "GnuPG protected private key")
+add("gpg-plain.key", b"(11:private-key(3:ecc(5:curve7:Ed25519)", "GnuPG private key")
+
+# Windows CryptoAPI keys.
+add("key.pvk", le32(0xB0B5F11E) + le32(0) + le32(2) + le32(1) + le32(16) + le32(596) + bytes(16),
+    "MS Windows private key (PVK), signature, encrypted")
+add("plain.pvk", le32(0xB0B5F11E) + le32(0) + le32(1) + le32(0) + le32(0) + le32(596) + b"\x07\x02" + bytes(14),
+    "MS Windows private key (PVK), key exchange")
+add("pub.blob", b"\x06\x02\x00\x00\x00\xa4\x00\x00RSA1" + le32(2048) + le32(65537) + b"\xa5" * 16,
+    "MS Windows CryptoAPI RSA public key, 2048 bits")
+add("sign-pub.blob", b"\x06\x02\x00\x00\x00\x24\x00\x00RSA1" + le32(1024) + le32(65537) + b"\xa5" * 16,
+    "MS Windows CryptoAPI RSA public key, signature, 1024 bits")
+add("priv.blob", b"\x07\x02\x00\x00\x00\xa4\x00\x00RSA2" + le32(2048) + le32(65537) + b"\xa5" * 16,
+    "MS Windows CryptoAPI RSA private key, 2048 bits")
+add("strongname.snk", b"\x07\x02\x00\x00\x00\x24\x00\x00RSA2" + le32(1024) + le32(65537) + b"\xa5" * 16,
+    "MS Windows CryptoAPI RSA private key, signature, 1024 bits")
+
+# Encrypted volumes and files.
+add("encrypted.dmg", b"encrcdsa" + be32(2) + be32(16) + bytes.fromhex("1db2b4a4b7e2d0117a32c8d2b7f1a20c") + bytes(16),
+    "Mac OS X encrypted disk image, version 2")
+add("privatedisk.vol", pad(b"PrivateDisk Virtual Disk\x00\x02\x00\x00", 64), "SafeGuard PrivateDisk encrypted volume")
+add("evidence.ad1", pad(b"ADCRYPT\x00" + le32(1) + le32(0x200), 64), "AccessData encrypted image (AD1)")
+add("secret.axx", bytes.fromhex("c0b9072e4f93f146a015792ca1d9e821") + le32(0x15) + b"\x02" + bytes(16),
+    "AxCrypt encrypted file")
+add("vault.psafe3", b"PWS3" + bytes(range(32)) + le32(2048) + bytes(16), "Password Safe V3 database")
+
+# Keys of TPM 2.0, OpenVPN, Tor onion services and git-crypt.
+add("tpm2.pem", b"-----BEGIN TSS2 PRIVATE KEY-----\nMIICNQYGZ4EFCgEDoAMBAf8CBEAAAAE\n", "PEM TPM 2.0 private key")
+add("openvpn.key", b"#\n# 2048 bit OpenVPN static key\n#\n-----BEGIN OpenVPN Static key V1-----\n", "OpenVPN static key text")
+add("hs_ed25519_secret_key", b"== ed25519v1-secret: type0 ==\x00\x00\x00" + bytes(range(64)), "Tor onion service secret key")
+add("hs_ed25519_public_key", b"== ed25519v1-public: type0 ==\x00\x00\x00" + bytes(range(32)), "Tor onion service public key")
+add("secret.txt.crypt", b"\x00GITCRYPT\x00" + bytes.fromhex("5d41402abc4b2a76b9719d91") + b"\x9c" * 16, "git-crypt encrypted file")
+add("git-crypt.key", b"\x00GITCRYPTKEY" + be32(2) + be32(0) + be32(1) + be32(4) + be32(0), "git-crypt key file")

@@ -245,3 +245,199 @@ SAMPLES += [
     Sample("executables-luajit1", pad(b"\x1bLJ\x01\x00", 16), "LuaJIT bytecode, version 1"),
     Sample("executables-jmp", pad(b"\xff\xff\0\0\x07\0\0\0\x04\0\0\0\x01\0\x01\0", 64), "JMP data table"),
 ]
+
+# DOS packers, object formats of other systems, virtual machines and
+# consoles. Where a tool of the format was at hand (nasm, as86 and ld86,
+# objcopy), the sample is the start of what it wrote.
+def dos_packed(mark_at, mark, version=b""):
+    """A DOS header of a packed program: its packer's mark in the reserved words."""
+    return mz(0x1c, 512, [(0x18, le16(0x1c)), (0x1c, version), (mark_at, mark)])
+
+
+def coff_obj(machine, sections=3, symtab=0x200):
+    return pad(struct.pack("<HHIIIHH", machine, sections, 0x6523b089, symtab, 11, 0, 0), 64)
+
+
+def real(hexdigits):
+    return bytes.fromhex(hexdigits)
+
+
+SAMPLES += [
+    Sample("executables-pklite.exe",
+           dos_packed(0x1e, b"PKLITE Copr. 1990-92 PKWARE Inc. All Rights Reserved", b"\x0f\x01"),
+           "PKLITE compressed MS-DOS executable, version 1.15"),
+    Sample("executables-pklite-extra.exe",
+           dos_packed(0x1e, b"PKLITE Copr. 1990-92 PKWARE Inc. All Rights Reserved", b"\x0e\x31"),
+           "PKLITE compressed MS-DOS executable, version 1.14, extra compression, large model"),
+    Sample("executables-lzexe91.exe", dos_packed(0x1c, b"LZ91"),
+           "LZEXE compressed MS-DOS executable, version 0.91"),
+    Sample("executables-lzexe90.exe", dos_packed(0x1c, b"LZ09"),
+           "LZEXE compressed MS-DOS executable, version 0.90"),
+    # nasm -f obj; a THEADR of a library module; library headers by page size
+    Sample("executables-omf.obj", real("80070005742e61736d9188210000001d546865204e65747769646520417373656d626c6572"),
+           "Intel OMF object file"),
+    Sample("executables-omf-lheadr.obj", b"\x82\x08\x00\x06CRT0.C\x4b\x88\x05\x00\x00\x9f\x01\x00",
+           "Intel OMF object file, library module"),
+] + [
+    Sample("executables-omf-lib%d.lib" % page, pad(b"\xf0" + le16(page - 3) + le32(0x2400) + le16(3) + b"\x01", 64),
+           "Intel OMF library, page size %d" % page)
+    for page in (16, 32, 64, 128, 256, 512)
+] + [
+    Sample("executables-lx-bare.sys", at(256, (0, b"LX\0\0\0\0\0\0\x02\0\x01\0"), (0x10, le32(0x28000))),
+           "OS/2 linear executable (LX) without DOS stub, virtual device driver, 80386"),
+    Sample("executables-lx-bare-dll", at(256, (0, b"LX\0\0\0\0\0\0\x02\0\x01\0"), (0x10, le32(0x8000))),
+           "OS/2 linear executable (LX) without DOS stub, DLL, 80386"),
+    Sample("executables-le-bare.vxd", at(256, (0, b"LE\0\0\0\0\0\0\x02\0\x04\0"), (0x10, le32(0x38000))),
+           "Linear executable (LE) without DOS stub, for MS Windows (VxD)"),
+    Sample("executables-coff-arm.obj", coff_obj(0x1c0), "ARM COFF object file, 3 sections"),
+    Sample("executables-coff-armnt.obj", coff_obj(0x1c4, 1), "ARMv7 Thumb COFF object file, 1 section"),
+    Sample("executables-coff-ia64.obj", coff_obj(0x200, 5), "Intel Itanium COFF object file, 5 sections"),
+    Sample("executables-coff-arm64ec.obj", coff_obj(0xa641, 4), "ARM64EC COFF object file, 4 sections"),
+    Sample("executables-coff-mips.obj", coff_obj(0x166, 2), "MIPS R4000 COFF object file, 2 sections"),
+    # objcopy -O ecoff-littlemips, ecoff-bigmips, ecoff-littlealpha, aixcoff-rs6000,
+    # aixcoff64-rs6000 and aix5coff64-rs6000
+    Sample("executables-ecoff-mipsel.o", real("62010100000000008800000060000000380005010701000000000000080000"),
+           "MIPS ECOFF object, little-endian, 1 section, not stripped"),
+    Sample("executables-ecoff-mipseb.o", real("01600001000000000000008800000060003802050107000000000000000000"),
+           "MIPS ECOFF object, big-endian, 1 section, not stripped"),
+    Sample("executables-ecoff-mips-exec", real("620103000000000000000000600000003800070107010000") + bytes(40),
+           "MIPS ECOFF executable, little-endian, 3 sections"),
+    Sample("executables-ecoff-alpha.o", real("8301010000000000b800000000000000900000005000050107010000020000"),
+           "Alpha ECOFF object, 1 section"),
+    Sample("executables-xcoff32.o", real("01df0001000000000000006000000003001c0204010700020000000000000008"),
+           "AIX XCOFF 32-bit object, 1 section, not stripped"),
+    Sample("executables-xcoff32-shr.o", real("01df0004000000000000000000000000001c3002010b00020000000000000008"),
+           "AIX XCOFF 32-bit shared object, 4 sections"),
+    Sample("executables-xcoff64-43.o", real("01ef000100000000000000000000006800000204000000032e64617461"),
+           "AIX XCOFF 64-bit (AIX 4.3) object, 1 section"),
+    Sample("executables-xcoff64.o", real("01f7000100000000000000000000006800000204000000032e64617461"),
+           "AIX XCOFF 64-bit object, 1 section"),
+    Sample("executables-xcoff64-exec", real("01f7000500000000000000000000006800780002000000032e74657874"),
+           "AIX XCOFF 64-bit executable, 5 sections"),
+    # nasm -f aoutb and -f as86; ld86 -0 and -3
+    Sample("executables-aout-netbsd.o", real("008601070800000008000000000000001800000000000000000000000000000066b8"),
+           "NetBSD/i386 a.out relocatable object, text 8 bytes"),
+    Sample("executables-aout-netbsd-zmagic", pad(be32(0x0086010b) + le32(0x3000) + le32(0x1000), 64),
+           "NetBSD/i386 a.out demand-paged executable"),
+    Sample("executables-aout-netbsd-nmagic", pad(be32(0x00860108) + le32(0x3000) + le32(0x1000), 64),
+           "NetBSD/i386 a.out pure executable"),
+    Sample("executables-as86.o", real("a38601002a330000000a0000000c0000005555555500000082040006000200"),
+           "Linux-8086 object file (as86)"),
+    Sample("executables-elks.out", real("0103100420000000040000000000000000000000000000000480000010000000b80100c3"),
+           "Minix/ELKS a.out executable, 8086"),
+    Sample("executables-elks-sep.out", real("0103200420000000100000000400000000000000000000000080000010000000"),
+           "Minix/ELKS a.out executable, 8086, separate I&D"),
+    Sample("executables-minix386.out", real("0103101020000000040000000000000000000000000000000480000010000000b80100c3"),
+           "Minix a.out executable, 80386"),
+] + [
+    Sample("executables-plan9-%s" % arch.split()[-1].lower(), pad(be32(magic) + be32(0x4f20) + be32(0x1a8)
+                                                                 + be32(0x1c40) + be32(0x2b0c) + be32(0x1020), 64),
+           "Plan 9 executable, %s" % arch)
+    for magic, arch in ((0x1eb, "Intel 386"), (0x8a97, "AMD64"), (0x647, "ARM"), (0x8c47, "ARM64"),
+                        (0x407, "MIPS"), (0x2ab, "SPARC"), (0x6eb, "PowerPC"), (0x8b6b, "PowerPC 64"))
+] + [
+    Sample("executables-som-10", pad(be16(0x20b) + be16(0x107) + bytes(60), 128), "HP PA-RISC1.0 SOM relocatable object"),
+    Sample("executables-som-11", pad(be16(0x210) + be16(0x10b) + bytes(60), 128), "HP PA-RISC1.1 SOM demand-load executable"),
+    Sample("executables-som-20", pad(be16(0x214) + be16(0x10e) + bytes(60), 128), "HP PA-RISC2.0 SOM shared library"),
+    Sample("executables-gemdos.prg", pad(be16(0x601a) + be32(0x1234) + be32(0x200) + be32(0x400) + be32(0)
+                                         + be32(0) + be32(0) + be16(0) + b"\x4e\x56", 64),
+           "GEMDOS executable (Atari ST), text 4660 bytes, data 512 bytes, relocatable"),
+    Sample("executables-amiga-unit.o", pad(be32(0x3e7) + be32(2) + b"main.c\0\0" + be32(0x3e8), 32),
+           'AmigaOS object module, "main.c"'),
+    Sample("executables-amiga-lib.lib", pad(be32(0x3fa) + be32(40) + be32(0x3e9), 32), "AmigaOS link library"),
+] + [
+    Sample("executables-te-%04x.efi" % machine, pad(b"VZ" + le16(machine) + b"\x03\x0b" + le16(0x1e0)
+                                                    + le32(0x2a0) + le32(0x240) + bytes(16), 64),
+           "UEFI Terse Executable (TE), %s, 3 sections" % name)
+    for machine, name in ((0x14c, "Intel 80386"), (0x8664, "x86-64"), (0xaa64, "Aarch64"),
+                          (0x200, "Intel Itanium"), (0x1c2, "ARM Thumb"), (0x5064, "RISC-V 64-bit"))
+] + [
+    Sample("executables-win32.res", b"\0\0\0\0\x20\0\0\0\xff\xff\0\0\xff\xff\0\0" + bytes(16)
+           + le32(0x2e8) + le32(0x20) + b"\xff\xff\x03\0\xff\xff\x01\0", "MS Windows 32-bit compiled resources"),
+    Sample("executables-dotnet.resources", b"\xce\xca\xef\xbe\x01\0\0\0" + le32(0x91)
+           + b"\x6cSystem.Resources.ResourceReader, mscorlib", ".NET managed resources"),
+    Sample("executables-typelib.tlb", b"MSFT\x02\0\x01\0" + le32(0) + le32(0x409) + bytes(16), "Microsoft type library (MSFT)"),
+    Sample("executables-pdb2.pdb", b"Microsoft C/C++ program database 2.00\r\n\x1aJG\0\0" + le32(0x400) + le16(0x52),
+           "MSVC program database, version 2.00, 1024 bytes/page"),
+    Sample("executables-installshield.inx", b"aLuZ\0\0Copyright (c) 1990-1999 Stirling Technologies, Ltd.\0\x01",
+           "InstallShield compiled rules"),
+    Sample("executables-squeak.image", pad(le32(6504) + le32(64) + le32(0x1400000) + le32(0x4b000000), 64),
+           "Smalltalk image (Squeak), format 6504"),
+    Sample("executables-squeak6502.image", pad(le32(6502) + le32(64) + le32(0x100000), 64),
+           "Smalltalk image (Squeak), format 6502"),
+    Sample("executables-squeak6505.image", pad(le32(6505) + le32(64) + le32(0x100000), 64),
+           "Smalltalk image (Squeak), format 6505"),
+    Sample("executables-spur.image", pad(le32(6521) + le32(64) + le32(0x3000000), 64), "Smalltalk image (Spur), format 6521"),
+    Sample("executables-spur64.image", pad(le32(68021) + le32(128) + struct.pack("<Q", 0x6000000), 128),
+           "Smalltalk image (Spur 64-bit), format 68021"),
+    Sample("executables-chez.boot", b"\0\0\0\0chez\x0b9.5.9\x00\x01\x02", "Chez Scheme fasl data"),
+    Sample("executables-dart.dill", be32(0x90abcdef) + be32(106) + b"8b5ed8bc2a1d\0" + bytes(8),
+           "Dart kernel binary, format version 106"),
+    Sample("executables-parrot.pbc", b"\xfePBC\r\n\x1a\n\x08\x00\x00\x06\x00\x00\x00\x00", "Parrot bytecode, 8-byte words"),
+    Sample("executables-tads2.gam", b"TADS2 bin\n\r\x1av2.5.17\0\n\rThu Mar 14 12:00:00 2002\0",
+           "TADS 2 compiled game"),
+    Sample("executables-tads2.sav", b"TADS2 save\n\r\x1a\x0e\x00game.gam\0", "TADS 2 saved game"),
+    Sample("executables-tads3.t3", b"T3-image\r\n\x1a\x01\x00" + bytes(32), "TADS 3 image"),
+    Sample("executables-glulx.ulx", b"Glul\x00\x03\x01\x02" + be32(0x4800) + be32(0x1e00) + be32(0x5200), "Glulx game, version 3.1.2"),
+    Sample("executables-yarb.yarb", b"YARB" + le32(3) + le32(2) + le32(1200) + le32(0) + le32(1), "Ruby YARV compiled code, version 3.2"),
+    Sample("executables-yarb2.yarb", b"YARB" + le32(2) + le32(7) + le32(1200) + le32(0) + le32(1), "Ruby YARV compiled code, version 2.7"),
+    Sample("executables-sbcl.fasl", b"# FASL\n  compiled from \"hello.lisp\"\n  using SBCL version 2.2.9\n",
+           "Lisp FASL file (SBCL or CMUCL)"),
+    Sample("executables-squirrel.cnut", b"\xfa\xfaRIQS\x01\0\0\0\x04\0\0\0", "Squirrel bytecode"),
+    Sample("executables-hashlink.hl", b"HLB\x04\x01\x05\x0a\x03", "HashLink bytecode, version 4"),
+    Sample("executables-hashlink5.hl", b"HLB\x05\x01\x05\x0a\x03", "HashLink bytecode, version 5"),
+    Sample("executables-3dsx.3dsx", b"3DSX\x2c\x00\x08\x00" + le32(0) + le32(0x3000) + le32(0x1000), "Nintendo 3DS homebrew executable (3DSX)"),
+    Sample("executables-3dsx-plain.3dsx", b"3DSX\x20\x00\x08\x00" + le32(0) + le32(0x3000) + le32(0x1000),
+           "Nintendo 3DS homebrew executable (3DSX)"),
+    Sample("executables-nso.nso", b"NSO0" + le32(0) + le32(0) + le32(0x3f) + bytes(16), "Nintendo Switch executable (NSO)"),
+    Sample("executables-nro.nro", b"\0\0\0\0" + le32(0x80) + le32(0) + le32(0) + b"NRO0" + le32(0) + le32(0x25000) + le32(0),
+           "Nintendo Switch homebrew executable (NRO), 151552 bytes"),
+    Sample("executables-self.self", b"SCE\0\0\0\0\x02\0\0\0\x01" + be32(0x350) + bytes(12), "PlayStation 3 signed executable (SELF)"),
+    Sample("executables-pbp.pbp", b"\0PBP\0\0\x01\0" + le32(0x28) + le32(0x3a8) + bytes(16), "PSP package (PBP)"),
+    Sample("executables-psp-prx.prx", b"~PSP\x00\x08\x01\x01hello_module\0" + bytes(8), "PSP encrypted executable (PRX)"),
+    Sample("executables-xex.xex", b"XEX2\0\0\0\x01" + be32(0x3000) + be32(0) + be32(0x200), "Xbox 360 executable (XEX)"),
+    # registry cases: the Python releases by their own numbers, Mach-O file kinds
+] + [
+    Sample("executables-pyc-%s-%d" % (ver, num), pyc(num), "Python %s byte-compiled" % ver)
+    for num, ver in ((20121, "1.5"), (50428, "1.6"), (62011, "2.3"), (62061, "2.4"), (62131, "2.5"), (3131, "3.0"), (3151, "3.1"),
+                     (3180, "3.2"), (3230, "3.3"), (3350, "3.5"), (3379, "3.6"))
+] + [
+    Sample("executables-macho32-ppc-core", macho(0xfeedface, "be", 18, 0, 4), "Mach-O 32-bit ppc core"),
+    Sample("executables-macho64-dsym", macho(0xfeedfacf, "le", 0x01000007, 3, 10),
+           "Mach-O 64-bit x86_64 dSYM companion file"),
+    Sample("executables-macho64-dylinker", macho(0xfeedfacf, "le", 0x0100000c, 0, 7),
+           "Mach-O 64-bit arm64 dynamic linker"),
+    Sample("executables-macho32-fvmlib", macho(0xfeedface, "be", 6, 1, 3),
+           "Mach-O 32-bit m68k fixed virtual memory shared library"),
+    Sample("executables-macho64-kext", macho(0xfeedfacf, "le", 0x01000007, 3, 11),
+           "Mach-O 64-bit x86_64 kext bundle"),
+    Sample("executables-macho32-preload", macho(0xfeedface, "le", 12, 9, 5),
+           "Mach-O 32-bit armv7 preload executable"),
+    Sample("executables-macho32-stub", macho(0xfeedface, "le", 7, 3, 9),
+           "Mach-O 32-bit i386 dynamically linked shared library stub"),
+]
+
+# SunOS 4 a.out, RISC OS AIF and Symbian E32 images.
+SAMPLES += [
+] + [
+    Sample("executables-sunos-%08x" % magic, pad(be32(magic) + be32(0x2000) + be32(0x1000) + be32(0), 64), desc)
+    for magic, desc in (
+        (0x8103010b, "SunOS/SPARC dynamically linked executable"),
+        (0x8003010b, "SunOS/SPARC dynamically linked executable"),
+        (0x0103010b, "SunOS/SPARC demand-paged executable"),
+        (0x0003010b, "SunOS/SPARC demand-paged executable"),
+        (0x01030108, "SunOS/SPARC pure executable"), (0x00030108, "SunOS/SPARC pure executable"),
+        (0x01030107, "SunOS/SPARC impure executable or object"),
+        (0x00030107, "SunOS/SPARC impure executable or object"),
+        (0x8102010b, "SunOS/mc68020 dynamically linked executable"),
+        (0x0102010b, "SunOS/mc68020 demand-paged executable"),
+        (0x0002010b, "SunOS/mc68020 demand-paged executable"))
+] + [
+    Sample("executables-riscos-aif", pad(le32(0xe1a00000) + le32(0xe1a00000) + le32(0xeb00000c) + le32(0xeb00001b)
+                                         + le32(0xef000011) + le32(0x1000) + le32(0x200) + le32(0), 128),
+           "RISC OS AIF executable, not compressed"),
+    Sample("executables-e32-exe", pad(le32(0x1000007a) + le32(0x100039ce) + le32(0x10005b8a) + le32(0x2b3c4d5e)
+                                      + b"EPOC" + le32(0x1000), 128), "Symbian OS executable (E32 image), program"),
+    Sample("executables-e32-dll", pad(le32(0x10000079) + le32(0x1000008d) + le32(0x10005b8b) + le32(0x2b3c4d5e)
+                                      + b"EPOC" + le32(0x1000), 128), "Symbian OS executable (E32 image), DLL"),
+]

@@ -113,7 +113,7 @@ add("xml-utf16be", '<?xml version="1.0"?>\n<a/>\n'.encode("utf-16-be"),
 # HTML.
 HTML = [
     ("doctype", b"<!DOCTYPE html>\n<html lang=en>\n"),
-    ("doctype-upper", b'<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.01//EN">\n'),
+    ("doctype-upper", b'<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0 Transitional//EN">\n'),
     ("doctype-lower", b"<!doctype html>\n<title>x</title>\n"),
     ("doctype-lower-upper", b"<!doctype HTML>\n"),
     ("html", b"<html>\r\n<head><title>301 Moved Permanently</title></head>\r\n"),
@@ -527,3 +527,331 @@ SOURCES3 = [
 for name, data, desc in SOURCES3:
     add(name, data, desc)
 add("apport", b"ProblemType: Crash\nArchitecture: amd64\nDate: Mon Jan  1 00:00:00 2024\n", "Apport crash report text")
+
+# Texts that the built-in rules misname, by what their first bytes prove: the
+# linker's scripts, makefiles that open with .PHONY, text in UTF-16 or UTF-32
+# without a byte-order mark, files that start with a run of NUL bytes; and
+# the near misses that stay with the built-in rules.
+add("ldscript-default", b"/* Default linker script, for normal executables */\n/* Copyright (C) 2014-2023 "
+    b"Free Software Foundation, Inc.\n", "GNU ld script text")
+add("ldscript-for", b"/* Script for -z combreloc */\n/* Copyright (C) 2014-2023 Free Software Foundation */\n"
+    b"OUTPUT_FORMAT(\"elf64-x86-64\", \"elf64-x86-64\",\n", "GNU ld script text")
+add("ldscript-near-miss", b"/* Default settings for the board */\n#include <stdio.h>\nint x;\n", "c program text")
+add("makefile-phony", b".PHONY: all clean\nall:\n\t$(CC) -o hello hello.c\n", "makefile script text")
+add("makefile-phony-space", b".PHONY : docs\ndocs:\n\tsphinx-build docs build\n", "makefile script text")
+add("troff-near-miss", b".PP\nThis is a paragraph.\n.SH NAME\n", "troff or preprocessor input text")
+add("utf16le-nobom", "DateTime,Value\r\n2024-01-01,3\r\n".encode("utf-16-le"),
+    "UTF-16 little-endian Unicode text, without BOM")
+add("utf16be-nobom", "foo\nbar\n".encode("utf-16-be"), "UTF-16 big-endian Unicode text, without BOM")
+add("utf16le-html-nobom", "<html><body>Hi</body></html>\n".encode("utf-16-le"),
+    "XML/HTML text, UTF-16 little-endian, without BOM")
+add("utf16le-doctype-nobom", "<!DOCTYPE html>\n<html>\n".encode("utf-16-le"),
+    "XML/HTML text, UTF-16 little-endian, without BOM")
+add("utf16be-html-nobom", "<html><body>Hi</body></html>\n".encode("utf-16-be"),
+    "XML/HTML text, UTF-16 big-endian, without BOM")
+add("utf16be-doctype-nobom", "<!DOCTYPE html>\n".encode("utf-16-be"),
+    "XML/HTML text, UTF-16 big-endian, without BOM")
+add("utf32le-xml-nobom", '<?xml version="1.0" encoding="UTF-32"?>\n'.encode("utf-32-le"),
+    "XML text, UTF-32 little-endian, without BOM")
+add("utf32be-xml-nobom", '<?xml version="1.0" encoding="UTF-32"?>\n'.encode("utf-32-be"),
+    "XML text, UTF-32 big-endian, without BOM")
+add("utf32le-html-nobom", "<!DOCTYPE html>\n".encode("utf-32-le"),
+    "XML/HTML text, UTF-32 little-endian, without BOM")
+add("utf32be-html-nobom", "<!DOCTYPE html>\n".encode("utf-32-be"),
+    "XML/HTML text, UTF-32 big-endian, without BOM")
+# digits in UTF-16, and a header size of 64 as a long, are not taken
+add("utf16-digits-near-miss", "12345 apples\n".encode("utf-16-le"), "ascii text")
+add("le32-size-near-miss", b"@\0\0\0" + bytes(range(1, 60)), "ascii text (with escape sequences)")
+add("nul-run", bytes(4096), "data")
+add("nul-run-then-text", bytes(64) + b"hello world\n", "data")
+add("nul-short-near-miss", bytes(16) + b"hello world\n", "ascii text")
+
+# Server pages, scripts and data in text with a first line of their own.
+TEXTS4 = [
+    ("aspx", b'<%@ Page Language="C#" AutoEventWireup="true" CodeBehind="Default.aspx.cs" %>\n', "ASP.NET page text"),
+    ("ascx", b'<%@ Control Language="C#" ClassName="Header" %>\n', "ASP.NET user control text"),
+    ("master", b'<%@ Master Language="C#" %>\n', "ASP.NET master page text"),
+    ("asmx", b'<%@ WebService Language="C#" CodeBehind="Svc.asmx.cs" Class="Svc" %>\n', "ASP.NET web service text"),
+    ("asax", b'<%@ Application Language="C#" CodeBehind="Global.asax.cs" Inherits="App.Global" %>\n',
+     "ASP.NET application directives text"),
+    ("ashx", b'<%@ WebHandler Language="C#" Class="Handler" %>\n', "ASP.NET handler text"),
+    ("jsp", b'<%@ page contentType="text/html;charset=UTF-8" language="java" %>\n', "Java Server Page text"),
+    ("jsp-taglib", b'<%@ taglib prefix="c" uri="http://java.sun.com/jsp/jstl/core" %>\n', "Java Server Page text"),
+    ("jsp-include", b'<%@ include file="header.jsp" %>\n', "Java Server Page text"),
+    ("asp", b'<%@ LANGUAGE="VBSCRIPT" %>\n<% Response.Write("hi") %>\n', "ASP script text"),
+    ("asp-mixed", b'<%@ Language=VBScript %>\n', "ASP script text"),
+    ("frontpage", b"vti_encoding:SR|utf8-nl\r\nvti_author:SR|WEB\\\\admin\r\n",
+     "Microsoft FrontPage server extension data text"),
+    ("jse", b"#@~^XgAAAA==@#@&W+^Tr:PQFi@#@&p8AAAA==^#~@", "Windows Script Encoder encoded script text"),
+    ("nu", b"#!/usr/bin/env nu\n\ndef main [] { ls }\n", "Nushell script text executable"),
+    ("nu-path", b"#!/usr/bin/nu\nls\n", "Nushell script text executable"),
+    ("wolfram", b"#!/usr/bin/env wolframscript\nPrint[1+1]\n", "Wolfram Language script text executable"),
+    ("gjs", b"#!/usr/bin/gjs\nconst GLib = imports.gi.GLib;\n", "GJS script text executable"),
+    ("gjs-env", b"#!/usr/bin/env gjs\nprint('hi');\n", "GJS script text executable"),
+    ("raml", b"#%RAML 1.0\ntitle: Example API\nversion: v1\n", "RAML API description text, version 1.0"),
+    ("appcache", b"CACHE MANIFEST\n# v1\nindex.html\n", "HTML5 application cache manifest text"),
+    ("appcache-crlf", b"CACHE MANIFEST\r\nindex.html\r\n", "HTML5 application cache manifest text"),
+    ("appcache-comment", b"CACHE MANIFEST # 2024-01-01\nindex.html\n", "HTML5 application cache manifest text"),
+    ("xmcd", b"# xmcd\n#\n# Track frame offsets:\n#\t150\n", "xmcd CD database entry text"),
+    ("imelody", b"BEGIN:IMELODY\r\nVERSION:1.2\r\nFORMAT:CLASS1.0\r\nMELODY:c2d2e2\r\nEND:IMELODY\r\n",
+     "iMelody ringtone text"),
+    ("iptables", b"# Generated by iptables-save v1.8.9 on Mon Jan  1 00:00:00 2024\n*filter\n"
+     b":INPUT ACCEPT [0:0]\n:FORWARD ACCEPT [0:0]\n:OUTPUT ACCEPT [0:0]\n-A INPUT -i lo -j ACCEPT\nCOMMIT\n",
+     "iptables rules text"),
+    ("ip6tables", b"# Generated by ip6tables-save v1.8.9\n*filter\n:INPUT ACCEPT [0:0]\n", "ip6tables rules text"),
+    ("iptables-bare", b"*filter\n:INPUT DROP [0:0]\n:FORWARD DROP [0:0]\n:OUTPUT ACCEPT [0:0]\nCOMMIT\n",
+     "iptables rules text"),
+    ("sdp", b"v=0\r\no=- 20518 0 IN IP4 203.0.113.1\r\ns=Session\r\nc=IN IP4 203.0.113.1\r\n",
+     "SDP session description text"),
+    ("sdp-lf", b"v=0\no=- 1 1 IN IP4 127.0.0.1\ns=stream\n", "SDP session description text"),
+    ("subviewer", b"[INFORMATION]\n[TITLE]Movie\n[AUTHOR]\n[END INFORMATION]\n", "SubViewer subtitle text"),
+    ("microdvd", b"{1}{1}25.000\n{100}{200}Hello there.\n", "MicroDVD subtitle text"),
+    ("microdvd-0", b"{0}{25}Hello.\n", "MicroDVD subtitle text"),
+    ("mpl2", b"[1][25]Hello.\n[30][55]World.\n", "MPL2 subtitle text"),
+    ("mpl2-0", b"[0][25]Hello.\n", "MPL2 subtitle text"),
+    ("mup", b"//!Mup-Arkkra-6.8\nscore\n  staffs=1\n", "Mup music text"),
+    ("gvp", b"#.download.the.free.Google.Video.Player.from.http://video.google.com/\nurl:http://x\n",
+     "Google Video pointer text"),
+    ("gvp-spaces", b"# download the free Google Video Player from http://video.google.com/\n", "Google Video pointer text"),
+    ("xgcode", b"xgcode 1.0\n\0\0\0\0\x58\0\0\0\xb0\x01\0\0", "XGCode 3D printer file"),
+    ("jad", b"MIDlet-1: Game, /icon.png, com.example.Game\nMIDlet-Jar-URL: game.jar\n",
+     "Java ME application descriptor (JAD) text"),
+    ("jabref", b"% This file was created with JabRef 2.10.\n% Encoding: UTF8\n\n@Article{a,}\n",
+     "BibTeX bibliography text"),
+    ("pcf", b"[main]\r\nDescription=Office\r\nHost=vpn.example.org\r\nAuthType=1\r\n", "Cisco VPN client profile text"),
+    ("pcf-lf", b"[main]\nDescription=\nHost=vpn.example.org\nAuthType=1\n", "Cisco VPN client profile text"),
+    ("autorun", b"[autorun]\r\nopen=setup.exe\r\nicon=setup.ico\r\n", "Windows autorun configuration text"),
+    ("autorun-caps", b"[AutoRun]\r\nOPEN=setup.exe\r\nICON=setup.ico\r\n", "Windows autorun configuration text"),
+    ("autorun-title", b"[Autorun]\nopen=start.exe\n", "Windows autorun configuration text"),
+    ("inf-lower", b"[version]\r\nsignature=\"$Windows NT$\"\r\n", "Windows setup information text"),
+    ("vbnet", b"Imports System\r\nModule Program\r\n    Sub Main()\r\n", "Visual Basic .NET source text"),
+    ("t2t", b"%!postproc(html): a b\n", "txt2tags text"),
+    ("t2t-enc", b"%!encoding: UTF-8\n", "txt2tags text"),
+    ("chat", b"@UTF8\n@Begin\n@Languages:\teng\n@Participants:\tCHI Target_Child\n", "CHAT transcript text"),
+    ("yaodl", b"#YAODL\r\n(object box)\r\n", "YAODL object description text"),
+    ("applet-effects", b"CONFIG DATA FOR APPLET EFFECTS FACTORY\r\n", "Applet Effect Factory configuration text"),
+    ("lpk", b"LPK License Package\r\n\r\n// WARNING: The information in this file is protected\r\n",
+     "ActiveX license package text"),
+    ("cdx", b" CDX N b a m s k r M S V g\nexample.org/ 20240101000000 http://example.org/\n",
+     "web archive CDX index text"),
+    ("cdx-nospace", b"CDX N b a m s k r V g\n", "web archive CDX index text"),
+    ("solaris-pkg", b"# PaCkAgE DaTaStReAm\nSUNWhello 1 12\n# end of header\n", "Solaris package datastream"),
+    ("flatpakref", b"[Flatpak Ref]\nName=org.gnome.Maps\nBranch=stable\n", "Flatpak application reference text"),
+    ("flatpakrepo", b"[Flatpak Repo]\nTitle=Flathub\nUrl=https://dl.flathub.org/repo/\n",
+     "Flatpak repository description text"),
+    ("vs-sln", b"\r\nMicrosoft Visual Studio Solution File, Format Version 12.00\r\n", "Microsoft Visual Studio solution text"),
+    ("vs-sln-nolead", b"Microsoft Visual Studio Solution File, Format Version 11.00\r\n",
+     "Microsoft Visual Studio solution text"),
+    ("yenc", b"=ybegin line=128 size=1024 name=photo.jpg\r\n", "yEnc encoded text"),
+    ("ihex-ela", b":020000040800F2\r\n:10000000000002200D0100080F0100081101000898\r\n", "Intel HEX text"),
+    ("ihex-seg", b":020000021000EC\n:10000000", "Intel HEX text"),
+    ("ihex-data", b":10000000214601360121470136007EFE09D2190140\n:00000001FF\n", "Intel HEX text"),
+    ("ihex-32", b":20000000" + b"00" * 32 + b"E0\n", "Intel HEX text"),
+    ("wincim", b"VIS000\x1a\x01\x00" + bytes(8), "CompuServe WinCIM message"),
+    # the registry's cases of formats named before: a PowerShell requirement, a
+    # catalog template, WebVTT cues, HTML by its document type
+    ("ps1-edition", b"#Requires -PSEdition Core\nparam([string]$Name)\n", "PowerShell script text"),
+    ("pot-fuzzy", b'# SOME DESCRIPTIVE TITLE.\n# This file is distributed under the same license.\n#\n#, fuzzy\n'
+     b'msgid ""\nmsgstr ""\n"Project-Id-Version: hello 1.0\\n"\n', "GNU gettext message catalog text"),
+    ("vtt-cue", b"WEBVTT\n\n00:00:01.000 --> 00:00:04.000\nHello.\n", "WebVTT subtitle text"),
+    ("html2", b'<!DOCTYPE HTML PUBLIC "-//IETF//DTD HTML 2.0//EN">\n<HTML>\n', "HTML document text, HTML 2.0"),
+    ("html32", b'<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 3.2 Final//EN">\n<HTML>\n', "HTML document text, HTML 3.2"),
+    ("html401", b'<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.01//EN"\n "http://www.w3.org/TR/html4/strict.dtd">\n',
+     "HTML document text, HTML 4.01"),
+]
+for name, data, desc in TEXTS4:
+    add(name, data, desc)
+
+# XML vocabularies after the two commonest declarations.
+XML_DECL = b'<?xml version="1.0"?>\n'
+XML_DECL_UTF8 = b'<?xml version="1.0" encoding="UTF-8"?>\n'
+XMLS = [
+    ("xliff", b'<xliff version="1.2" xmlns="urn:oasis:names:tc:xliff:document:1.2">', "XLIFF translation document"),
+    ("xspf", b'<playlist version="1" xmlns="http://xspf.org/ns/0/">', "XSPF playlist"),
+    ("opml", b'<opml version="2.0">', "OPML outline"),
+    ("metalink", b'<metalink xmlns="urn:ietf:params:xml:ns:metalink">', "Metalink download description"),
+    ("docbook", b'<!DOCTYPE book PUBLIC "-//OASIS//DTD DocBook XML V4.5//EN" "docbookx.dtd">', "DocBook document"),
+    ("docbook-article", b'<!DOCTYPE article PUBLIC "-//OASIS//DTD DocBook XML V4.2//EN">', "DocBook document"),
+    ("qt-ts", b'<!DOCTYPE TS>\n<TS version="2.1" language="de_DE">', "Qt Linguist translation source"),
+    ("qt-ts-nodoctype", b'<TS version="2.1" language="fr">', "Qt Linguist translation source"),
+    ("its", b'<its:rules xmlns:its="http://www.w3.org/2005/11/its" version="2.0">', "ITS translation rules"),
+    ("owl", b'<Ontology xmlns="http://www.w3.org/2002/07/owl#" ontologyIRI="http://example.org/o">', "OWL ontology"),
+    ("mpd", b'<MPD xmlns="urn:mpeg:dash:schema:mpd:2011" type="static">', "MPEG-DASH manifest"),
+    ("jnlp", b'<jnlp spec="1.0+" codebase="http://example.org/app">', "Java Web Start descriptor (JNLP)"),
+    ("appinstaller", b'<AppInstaller Uri="https://example.org/app.appinstaller" Version="1.0.0.0">',
+     "Windows app installer description"),
+    ("droid-sig", b'<FFSignatureFile xmlns="http://www.nationalarchives.gov.uk/pronom/SignatureFile" Version="1">',
+     "DROID signature file"),
+    ("droid-coll", b'<FileCollection xmlns="http://www.nationalarchives.gov.uk/pronom/FileCollection">\n'
+     b'<DROIDVersion>6.5</DROIDVersion>', "DROID file collection"),
+    ("tei", b'<TEI xmlns="http://www.tei-c.org/ns/1.0">', "TEI document"),
+    ("tei-p4", b'<TEI.2>\n<teiHeader>', "TEI document"),
+    ("tei-corpus", b'<teiCorpus xmlns="http://www.tei-c.org/ns/1.0">', "TEI corpus"),
+    ("gml", b'<gml:FeatureCollection xmlns:gml="http://www.opengis.net/gml">', "GML geographic data"),
+    ("acsm", b'<fulfillmentToken fulfillmentType="buy" auth="user" xmlns="http://ns.adobe.com/adept">',
+     "Adobe Content Server message (ACSM)"),
+    ("xbel", b'<xbel version="1.0">', "XBEL bookmarks"),
+    ("xbel-doctype", b'<!DOCTYPE xbel PUBLIC "+//IDN python.org//DTD XML Bookmark Exchange Language 1.0//EN//XML">',
+     "XBEL bookmarks"),
+]
+# After the UTF-8 declaration, the documents' own groups name OPML, DocBook,
+# TEI and ACSM; the version-only declaration is left to the XML group.
+DOCUMENTS_NAME = ("opml", "docbook", "docbook-article", "tei", "acsm", "opf", "ncx")
+for name, root, kind in XMLS:
+    add("xml-" + name, XML_DECL + root + b"\n", kind + ", XML 1.0 document text")
+    if name not in DOCUMENTS_NAME:
+        add("xml-utf8-" + name, XML_DECL_UTF8 + root + b"\n", kind + ", XML 1.0 document text")
+
+# Declaration-less XML, geodata, workspaces, spec files, bundled libraries;
+# the registries' versions of TEI, GML, DigiDoc, IMF and Metalink.
+TEXTS5 = [
+    ("dash-mpd", b'<MPD xmlns="urn:mpeg:dash:schema:mpd:2011" profiles="urn:mpeg:dash:profile:isoff-live:2011">\n',
+     "MPEG-DASH manifest, XML document text"),
+    ("acsm", b'<fulfillmentToken fulfillmentType="loan" auth="user" xmlns="http://ns.adobe.com/adept">\n'
+     b'  <distributor>urn:uuid:00000000-0000-0000-0000-000000000001</distributor>\n'
+     b'  <operatorURL>https://acs.example.org/fulfillment</operatorURL>\n'
+     b'  <transaction>ACS4-1234-5678</transaction>\n  <expiration>2024-01-08T00:00:00+00:00</expiration>\n'
+     b'  <resourceItemInfo>\n    <resource>urn:uuid:00000000-0000-0000-0000-000000000002</resource>\n'
+     b'    <metadata>\n      <dc:title>Book</dc:title>\n    </metadata>\n'
+     b'    <licenseToken>\n      <resource>urn:uuid:2</resource>\n',
+     "Adobe Content Server message (ACSM), XML text"),
+    ("mrml", b'<mrml session-id="1">\n<get-configuration/>\n</mrml>\n', "MRML multimedia retrieval markup text"),
+    ("rpm-spec", b"%define version 1.2\nName: hello\nSummary: Greets\n", "RPM spec file text"),
+    ("jquery", b"/*! jQuery v3.7.1 | (c) OpenJS Foundation and other contributors | jquery.org/license */\n",
+     "JavaScript source text, jQuery"),
+    ("jquery-full", b"/*! jQuery JavaScript Library v1.12.4\n * http://jquery.com/\n", "JavaScript source text, jQuery"),
+] + [
+    ("sosi-%s" % v, b".HODE\n..TEGNSETT UTF-8\n..TRANSPAR\n...KOORDSYS 22\n..SOSI-VERSJON " + v.encode()
+     + b"\n..SOSI-NIVA 2\n", "SOSI geographic data text") for v in ("4.0", "4.1", "4.5", "8.1")
+]
+for name, data, desc in TEXTS5:
+    add(name, data, desc)
+for name, root, kind in [
+        ("tei-p4-corpus", b"<teiCorpus.2>", "TEI corpus"),
+        ("gml32", b'<gml:FeatureCollection xmlns:gml="http://www.opengis.net/gml/3.2">', "GML geographic data"),
+        ("metalink3", b'<metalink version="3.0" xmlns="http://www.metalinker.org/">', "Metalink download description"),
+        ("digidoc13", b'<SignedDoc format="DIGIDOC-XML" version="1.3" xmlns="http://www.sk.ee/DigiDoc/v1.3.0#">',
+         "DigiDoc signed document"),
+        ("digidoc11", b'<SignedDoc format="DIGIDOC-XML" version="1.1">', "DigiDoc signed document"),
+        ("digidoc12", b'<SignedDoc format="DIGIDOC-XML" version="1.2">', "DigiDoc signed document"),
+        ("skxml", b'<SignedDoc format="SK-XML" version="1.0">', "DigiDoc signed document (SK-XML)"),
+        ("imf-assetmap", b'<AssetMap xmlns="http://www.smpte-ra.org/schemas/429-9/2007/AM">', "IMF asset map"),
+        ("imf-pkl", b'<PackingList xmlns="http://www.smpte-ra.org/schemas/2067-2/2016/PKL">', "IMF packing list")]:
+    add("xml-utf8-" + name, XML_DECL_UTF8 + root + b"\n", kind + ", XML 1.0 document text")
+    add("xml-" + name, XML_DECL + root + b"\n", kind + ", XML 1.0 document text")
+
+# Style sheets, templates, build files, manifests, sources and reports with a
+# first line of their own; XML vocabularies of developers' tools, with and
+# without a declaration.
+TEXTS6 = [
+    ("css-root", b":root {\n  --accent: #0a84ff;\n}\n", "CSS stylesheet text"),
+    ("css-body", b"body {\n  margin: 0;\n  font-family: sans-serif;\n}\n", "CSS stylesheet text"),
+    ("css-body-crlf", b"body {\r\n  margin: 0;\r\n}\r\n", "CSS stylesheet text"),
+    ("css-html-body", b"html, body {\n  height: 100%;\n}\n", "CSS stylesheet text"),
+    ("css-font-face", b"@font-face {\n  font-family: 'Inter';\n  src: url(inter.woff2);\n}\n", "CSS stylesheet text"),
+    # a class rule first stays with the built-in rules, which cannot tell it from troff
+    ("css-class-near-miss", b".message {\n  color: red;\n}\n", "troff or preprocessor input text"),
+    ("django", b'{% extends "base.html" %}\n{% block content %}\n', "Django or Jinja template text"),
+    ("pug", b"doctype html\nhtml(lang=\"en\")\n  head\n", "Pug template text"),
+    ("configure-ac", b"AC_INIT([hello], [1.0], [bug@example.org])\nAM_INIT_AUTOMAKE\n", "Autoconf script text"),
+    ("configure-ac-prereq", b"AC_PREREQ([2.69])\nAC_INIT([hello], [1.0])\n", "Autoconf script text"),
+    ("makefile-am", b"## Process this file with automake to produce Makefile.in\nbin_PROGRAMS = hello\n",
+     "Automake makefile template text"),
+    ("inno-wizard", b"; Script generated by the Inno Setup Script Wizard.\n; SEE THE DOCUMENTATION FOR DETAILS\n",
+     "Inno Setup script text"),
+    ("inno-setup", b"[Setup]\r\nAppName=My Program\r\nAppVersion=1.5\r\n", "Inno Setup script text"),
+    ("inno-setup-lf", b"[Setup]\nAppName=My Program\n", "Inno Setup script text"),
+    ("gradle", b"plugins {\n    id 'java'\n}\n", "Gradle build script text"),
+    ("gradle-apply", b"apply plugin: 'com.android.application'\n", "Gradle build script text"),
+    ("swift-package", b"// swift-tools-version:5.9\nimport PackageDescription\n", "Swift package manifest text"),
+    ("podspec", b"Pod::Spec.new do |s|\n  s.name = 'Foo'\n", "CocoaPods podspec text"),
+    ("gemspec", b"Gem::Specification.new do |s|\n  s.name = 'foo'\n", "Ruby gem specification text"),
+    ("cargo-toml", b'[package]\nname = "hello"\nversion = "0.1.0"\nedition = "2021"\n', "Cargo manifest text"),
+    ("cargo-workspace", b'[workspace]\nmembers = ["a", "b"]\n', "Cargo manifest text"),
+    ("openapi", b"openapi: 3.0.3\ninfo:\n  title: Example\n", "OpenAPI description text"),
+    ("swagger", b'swagger: "2.0"\ninfo:\n  title: Example\n', "OpenAPI (Swagger 2.0) description text"),
+    ("swagger-sq", b"swagger: '2.0'\ninfo:\n", "OpenAPI (Swagger 2.0) description text"),
+    ("erlang-app", b'{application, hello,\n [{description, "Hello"},\n  {vsn, "1.0"}]}.\n',
+     "Erlang application resource text"),
+    ("rd-roxygen", b"% Generated by roxygen2: do not edit by hand\n% Please edit documentation in R/hello.R\n"
+     b"\\name{hello}\n", "R documentation (Rd) text"),
+    ("rd", b"\\name{hello}\n\\alias{hello}\n\\title{Say Hello}\n", "R documentation (Rd) text"),
+    ("r-namespace", b"# Generated by roxygen2: do not edit by hand\n\nexport(hello)\n", "R package namespace text"),
+    ("tclindex", b"# Tcl autoload index file, version 2.0\n# This file is generated by the \"auto_mkindex\" command\n",
+     "Tcl autoload index text"),
+    ("cobol", b"       IDENTIFICATION DIVISION.\n       PROGRAM-ID. HELLO.\n", "COBOL source text"),
+    ("cobol-lower", b"       identification division.\n       program-id. hello.\n", "COBOL source text"),
+    ("modula2-def", b"DEFINITION MODULE InOut;\n", "Modula-2 source text"),
+    ("modula2-imp", b"IMPLEMENTATION MODULE InOut;\n", "Modula-2 source text"),
+    ("st-squeak", b"'From Squeak5.3 of 3 March 2020 [latest update: #19458] on 1 January 2024 at 10:00:00 am'!\n",
+     "Smalltalk source text (file-out)"),
+    ("st-pharo", b"'From Pharo11.0.0 of 10 May 2023 [Build information: Pharo-11.0.0]'!\n",
+     "Smalltalk source text (file-out)"),
+    ("st-cuis", b"'From Cuis 6.0 [latest update: #5000] on 1 January 2024 at 10:00:00 am'!\n",
+     "Smalltalk source text (file-out)"),
+    ("capnp", b"@0x85150b117366d14b;\n\nstruct Person {\n", "Cap'n Proto schema text"),
+    ("ld-map", b"Archive member included to satisfy reference by file (symbol)\n\n", "GNU ld link map text"),
+    ("gprof", b"Flat profile:\n\nEach sample counts as 0.01 seconds.\n", "gprof profile report text"),
+    ("lcov", b"TN:\nSF:/home/user/src/hello.c\nFN:3,main\n", "lcov coverage tracefile text"),
+    ("gcov", b"        -:    0:Source:hello.c\n        -:    0:Graph:hello.gcno\n", "gcov coverage report text"),
+    ("tap", b"TAP version 13\n1..2\nok 1 - first\nok 2 - second\n", "TAP test output text"),
+    ("msbuild-sdk", b'<Project Sdk="Microsoft.NET.Sdk">\n  <PropertyGroup>\n', "MSBuild project, XML document text"),
+    ("msbuild-tools", b'<Project ToolsVersion="15.0" xmlns="http://schemas.microsoft.com/developer/msbuild/2003">\n',
+     "MSBuild project, XML document text"),
+    ("msbuild-targets", b'<Project DefaultTargets="Build">\n', "MSBuild project, XML document text"),
+    ("gtkbuilder", b"<interface>\n  <requires lib=\"gtk\" version=\"4.0\"/>\n", "GtkBuilder UI definition, XML text"),
+    ("qt-ui", b'<ui version="4.0">\n <class>MainWindow</class>\n', "Qt Designer UI definition, XML text"),
+    ("qrc", b"<RCC>\n    <qresource prefix=\"/\">\n", "Qt resource collection, XML document text"),
+    ("xsd", b'<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema">\n', "XML Schema, XML document text"),
+    ("xsd-prefix", b'<xsd:schema xmlns:xsd="http://www.w3.org/2001/XMLSchema">\n', "XML Schema, XML document text"),
+    ("wsdl", b'<wsdl:definitions xmlns:wsdl="http://schemas.xmlsoap.org/wsdl/">\n',
+     "WSDL service description, XML text"),
+    ("junit", b'<testsuites tests="3" failures="0">\n', "JUnit test report, XML document text"),
+    ("junit-suite", b'<testsuite name="t" tests="3">\n', "JUnit test report, XML document text"),
+    ("wix", b'<Wix xmlns="http://wixtoolset.org/schemas/v4/wxs">\n', "WiX installer source, XML document text"),
+    ("sitemap", b'<urlset xmlns="http://www.sitemaps.org/schemas/sitemap/0.9">\n', "XML sitemap, XML document text"),
+]
+for name, data, desc in TEXTS6:
+    add(name, data, desc)
+for name, root, kind in [
+        ("msbuild", b'<Project Sdk="Microsoft.NET.Sdk">', "MSBuild project"),
+        ("msbuild-tv", b'<Project ToolsVersion="4.0" DefaultTargets="Build">', "MSBuild project"),
+        ("msbuild-dt", b'<Project DefaultTargets="Build" ToolsVersion="4.0">', "MSBuild project"),
+        ("gtkbuilder", b"<interface>", "GtkBuilder UI definition"),
+        ("gtkbuilder-domain", b'<interface domain="gnome-calculator">', "GtkBuilder UI definition"),
+        ("qt-ui", b'<ui version="4.0">', "Qt Designer UI definition"),
+        ("qrc", b"<RCC>", "Qt resource collection"),
+        ("xsd", b'<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema">', "XML Schema"),
+        ("xsd-prefix", b'<xsd:schema xmlns:xsd="http://www.w3.org/2001/XMLSchema">', "XML Schema"),
+        ("wsdl", b'<wsdl:definitions name="Svc">', "WSDL service description"),
+        ("junit", b'<testsuites tests="3">', "JUnit test report"),
+        ("junit-suite", b'<testsuite name="t">', "JUnit test report"),
+        ("wix", b'<Wix xmlns="http://schemas.microsoft.com/wix/2006/wi">', "WiX installer source"),
+        ("sitemap", b'<urlset xmlns="http://www.sitemaps.org/schemas/sitemap/0.9">', "XML sitemap"),
+        ("sitemapindex", b'<sitemapindex xmlns="http://www.sitemaps.org/schemas/sitemap/0.9">', "XML sitemap index"),
+        ("soap", b'<soap:Envelope xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/">', "SOAP message"),
+        ("soap-env", b'<SOAP-ENV:Envelope xmlns:SOAP-ENV="http://schemas.xmlsoap.org/soap/envelope/">', "SOAP message"),
+        ("web-app", b'<web-app xmlns="https://jakarta.ee/xml/ns/jakartaee" version="5.0">', "Java web application descriptor"),
+        ("spring", b'<beans xmlns="http://www.springframework.org/schema/beans">', "Spring bean definitions"),
+        ("ant", b'<project name="hello" default="jar" basedir=".">', "Ant build file"),
+        ("ant-default", b'<project default="jar">', "Ant build file"),
+        ("eclipse-project", b"<projectDescription>", "Eclipse project description"),
+        ("eclipse-classpath", b"<classpath>", "Eclipse classpath"),
+        ("iml", b'<module type="JAVA_MODULE" version="4">', "IntelliJ IDEA module"),
+        ("android-manifest", b'<manifest xmlns:android="http://schemas.android.com/apk/res/android">', "Android manifest"),
+        ("packages-config", b"<packages>", "NuGet package list"),
+        ("nuspec", b'<package xmlns="http://schemas.microsoft.com/packaging/2013/05/nuspec.xsd">',
+         "NuGet package specification"),
+        ("opf", b'<package xmlns="http://www.idpf.org/2007/opf" version="3.0">', "EPUB package document (OPF)"),
+        ("ncx", b'<ncx xmlns="http://www.daisy.org/z3986/2005/ncx/" version="2005-1">', "EPUB navigation (NCX)"),
+        ("ocf", b'<container version="1.0" xmlns="urn:oasis:names:tc:opendocument:xmlns:container">', "OCF container"),
+        ("opc-types", b'<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">', "OPC content types"),
+        ("opc-rels", b'<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">',
+         "OPC relationships"),
+        ("osm", b'<osm version="0.6" generator="JOSM">', "OpenStreetMap data"),
+        ("ttml", b'<tt xmlns="http://www.w3.org/ns/ttml" xml:lang="en">', "TTML timed text"),
+        ("cyclonedx", b'<bom xmlns="http://cyclonedx.org/schema/bom/1.5" version="1">', "CycloneDX SBOM"),
+        ("opensearch", b'<OpenSearchDescription xmlns="http://a9.com/-/spec/opensearch/1.1/">', "OpenSearch description")]:
+    if name not in DOCUMENTS_NAME:
+        add("xml-dev-utf8-" + name, XML_DECL_UTF8 + root + b"\n", kind + ", XML 1.0 document text")
+    add("xml-dev-" + name, XML_DECL + root + b"\n", kind + ", XML 1.0 document text")

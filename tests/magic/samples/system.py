@@ -472,3 +472,446 @@ SAMPLES += [
     for v in range(44, 50)
 ]
 
+
+# Boot sectors of OS/2 and old DOS, Apple and BSD disk labels.
+def old_dos_boot(oem, sectors, media, per_cluster=2, fat_sectors=2):
+    """A DOS 2.x-3.x boot sector: jump, OEM name and the short BIOS parameter block."""
+    bpb = (oem + le16(512) + bytes([per_cluster]) + le16(1) + b"\x02" + le16(112) + le16(sectors) + bytes([media])
+           + le16(fat_sectors) + le16(9) + le16(2) + le16(0))
+    return at(512, (0, b"\xeb\x34\x90" + bpb), (0x1fe, b"\x55\xaa"))
+
+
+SAMPLES += [
+    Sample("system-pcdos33.img", old_dos_boot(b"IBM  3.3", 720, 0xFD),
+           "FAT boot sector, OEM-ID \"IBM  3.3\", 512 bytes/sector, media 0xfd, 720 sectors (360 KB floppy)"),
+    Sample("system-msdos32.img", old_dos_boot(b"MSDOS3.2", 1440, 0xF9, fat_sectors=3),
+           "FAT boot sector, OEM-ID \"MSDOS3.2\", 512 bytes/sector, media 0xf9, 1440 sectors (720 KB floppy)"),
+    Sample("system-pcdos20.img", old_dos_boot(b"IBM  2.0", 640, 0xFF, fat_sectors=1),
+           "FAT boot sector, OEM-ID \"IBM  2.0\", 512 bytes/sector, media 0xff, 640 sectors (320 KB floppy)"),
+    Sample("system-msdos33-hd.img", old_dos_boot(b"MSDOS3.3", 41616, 0xF8, per_cluster=4, fat_sectors=41),
+           "FAT boot sector, OEM-ID \"MSDOS3.3\", 512 bytes/sector, media 0xf8, 41616 sectors"),
+    *[Sample("system-%s-%d.img" % (oem, sectors), old_dos_boot(oem.encode(), sectors, media),
+             "FAT boot sector, OEM-ID \"%s\", 512 bytes/sector, media 0x%x, %d sectors (%s floppy)"
+             % (oem, media, sectors, size))
+      for oem, sectors, media, size in (("IBM  1.1", 320, 0xFE, "160 KB"), ("IBM  2.1", 360, 0xFC, "180 KB"),
+                                        ("MSDOS3.3", 2400, 0xF9, "1.2 MB"), ("IBM  3.3", 2880, 0xF0, "1.44 MB"))],
+    Sample("system-hpfs.img", at(512, (0, b"\xeb\x3c\x90IBM 20.0" + le16(512) + b"\x08\x01\x00\x00\x00\x00\x00\x00"
+                                       + b"\xf8\x00\x00\x3f\x00\xff\x00"), (36, b"\x80\x00\x29\x11\x22\x33\x44OS2 DATA   HPFS    "),
+                                  (510, b"\x55\xaa")),
+           "HPFS boot sector, OEM-ID \"IBM 20.0\", label \"OS2 DATA   \""),
+    Sample("system-refs.img", at(512, (0, b"\x00\x00\x00ReFS\x00\x00\x00\x00FSRS\x00\x02"), (510, b"\x55\xaa")),
+           "ReFS file system"),
+    Sample("system-apm.img", at(1024, (0, b"ER\x02\x00" + be32(40960) + be16(1)),
+                                (512, b"PM\x00\x00" + be32(3) + be32(1) + be32(63) + pad(b"Apple", 32)
+                                 + pad(b"Apple_partition_map", 32))),
+           "Apple Partition Map, 512-byte blocks, 3 partitions"),
+    Sample("system-apm-cd.iso", at(2560, (0, b"ER\x08\x00" + be32(300000) + be16(1)),
+                                   (2048, b"PM\x00\x00" + be32(2) + be32(1) + be32(2) + pad(b"Apple", 32))),
+           "Apple Partition Map, 2048-byte blocks, 2 partitions"),
+    Sample("system-apm-nodd.img", at(1024, (512, b"PM\x00\x00" + be32(4) + be32(1) + be32(63) + pad(b"Apple", 32)
+                                           + pad(b"Apple_partition_map", 32))),
+           "Apple Partition Map, 512-byte blocks, 4 partitions"),
+    Sample("system-bsdlabel.img", at(1024, (510, b"\x55\xaa"), (512, le32(0x82564557) + le16(4) + le16(0) + pad(b"ad0s1", 16)),
+                                     (552, le32(512) + le32(63) + le32(16)), (644, le32(0x82564557) + le16(0x1234) + le16(8))),
+           "BSD disklabel, \"ad0s1\", 8 partitions"),
+]
+
+# File systems: Minix, JFFS2 and UBIFS as mkfs.minix, mkfs.jffs2 and mkfs.ubifs
+# write them; BFS, md RAID, dm-verity, kdump and SELinux files.
+def minix(magic, blocks=1440, v3=False):
+    if v3:
+        return at(2048, (1024, le32(480) + le16(0) + le16(1) + le16(1) + le16(34) + le16(0) + le16(0) + le32(0x7fffffff)
+                         + le32(1440) + le16(0x4d5a) + le16(0) + le16(1024) + b"\x03"))
+    return at(2048, (1024, le16(480) + le16(blocks) + le16(1) + le16(1) + le16(19) + le16(0) + le32(0x10081c00)
+                     + le16(magic) + le16(1)))
+
+
+SAMPLES += [
+    Sample("system-minix1.img", minix(0x137F), "Minix filesystem, V1, 14 char names"),
+    Sample("system-minix1-30.img", minix(0x138F), "Minix filesystem, V1, 30 char names"),
+    Sample("system-minix2.img", minix(0x2468), "Minix filesystem, V2, 14 char names"),
+    Sample("system-minix2-30.img", minix(0x2478), "Minix filesystem, V2, 30 char names"),
+    Sample("system-minix3.img", minix(0, v3=True), "Minix filesystem, V3, 1024 bytes/block"),
+    # a state of 2 (errors) is not named: the state completes the magic's test
+    Sample("system-minix1-errors.img", at(2048, (0, b"\xeb\xfe" * 8), (1024, le16(480) + le16(1440) + le16(1) + le16(1)
+                                                                             + le16(19) + le16(0) + le32(0x10081c00)
+                                                                             + le16(0x137F) + le16(2))), "data"),
+    Sample("system-jffs2.img", bytes.fromhex("85190320 0c000000 b1b01ee4 851901e0 2f000000 b1f944f2 01000000") + bytes(36),
+           "Linux jffs2 filesystem data, little endian"),
+    Sample("system-jffs2-dirent.img", bytes.fromhex("851901e0 2f000000 b1f944f2 01000000") + bytes(32),
+           "Linux jffs2 filesystem data, little endian"),
+    Sample("system-jffs2-inode.img", bytes.fromhex("851902e0 44000000 5a3b1c2d 02000000") + bytes(32),
+           "Linux jffs2 filesystem data, little endian"),
+    Sample("system-jffs2-be.img", bytes.fromhex("19852003 0000000c e41eb0b1 1985e001 0000002f") + bytes(36),
+           "Linux jffs2 filesystem data, big endian"),
+    Sample("system-jffs2-be-dirent.img", bytes.fromhex("1985e001 0000002f f244f9b1") + bytes(36),
+           "Linux jffs2 filesystem data, big endian"),
+    Sample("system-jffs2-be-inode.img", bytes.fromhex("1985e002 00000044 2d1c3b5a") + bytes(36),
+           "Linux jffs2 filesystem data, big endian"),
+    Sample("system-ubifs.img", bytes.fromhex("31181006 c2eac1b1 21000000 00000000 00100000 06000000") + bytes(40),
+           "UBIFS image, superblock node"),
+    Sample("system-bfs.img", at(1024, (512, pad(b"Haiku", 32) + b"1SFBEGIB" + le32(2048) + le32(11))),
+           "BeOS/Haiku BFS filesystem, \"Haiku\""),
+    Sample("system-mdraid11.img", at(256, (0, le32(0xA92B4EFC) + le32(1) + le32(0) + le32(0) + bytes(range(16))
+                                           + pad(b"nas:0", 32) + bytes(8) + le32(5) + le32(2) + bytes(8) + le32(1024)
+                                           + le32(4))),
+           "Linux Software RAID, version 1.1, name \"nas:0\", RAID5, 4 devices"),
+    Sample("system-mdraid12.img", at(4352, (4096, le32(0xA92B4EFC) + le32(1) + le32(0) + le32(0) + bytes(range(16))
+                                            + pad(b"debian:root", 32) + bytes(8) + le32(1) + le32(0) + bytes(8)
+                                            + le32(0) + le32(2))),
+           "Linux Software RAID, version 1.2, name \"debian:root\", RAID1, 2 devices"),
+    Sample("system-verity.img", bytes.fromhex("76657269747900000100000001000000f4669648fcc1464fb22e0c75f032b1a2")
+           + pad(b"sha256", 32) + le32(4096) + le32(4096) + struct.pack("<Q", 1024) + le16(32) + bytes(14),
+           "dm-verity hash tree, version 1, sha256"),
+    Sample("system-kdump", pad(b"KDUMP   " + le32(6) + b"Linux".ljust(65, b"\0"), 512), "Linux kdump compressed dump, version 6"),
+    Sample("system-selinux-policy", le32(0xF97CFF8C) + le32(8) + b"SE Linux" + le32(33) + le32(0) + le32(8) + le32(9),
+           "SELinux binary policy, version 33"),
+    Sample("system-selinux-fc.bin", le32(0xF97CFF8A) + le32(5) + le32(6) + b"pcre2\0" + bytes(16),
+           "SELinux compiled file contexts, version 5"),
+    Sample("system-luks2", pad(b"LUKS\xba\xbe\0\x02" + struct.pack(">QQ", 16384, 3) + pad(b"mylabel", 48)
+                               + pad(b"sha256", 32) + bytes(64) + b"6c2d3e79-1efb-4c26-80d5-6af34bbac3ab", 512),
+           "LUKS encrypted file, ver 2, label \"mylabel\", UUID: 6c2d3e79-1efb-4c26-80d5-6af34bbac3ab"),
+]
+
+# Disk images of emulators, floppy images, forensic images.
+def diskcopy(name, data, tags, disk, fmt):
+    return pad(bytes([len(name)]) + pad(name, 63) + be32(data) + be32(tags) + be32(0x2f9a6c1e) + be32(0)
+               + bytes([disk, fmt]) + be16(0x100), 256)
+
+
+SAMPLES += [
+    Sample("system-qed.qed", bytes.fromhex("51454400000001000400000001000000") + bytes(26) + b"\x01" + bytes(5)
+           + bytes.fromhex("0000a00000000000") + bytes(16), "QEMU QED Image, cluster size 65536"),
+    Sample("system-bochs.img", pad(pad(b"Bochs Virtual HD Image", 32) + pad(b"Redolog", 16) + pad(b"Growing", 16)
+                                   + le32(0x00020000) + le32(512), 512),
+           "Bochs disk image, Redolog Growing"),
+    Sample("system-chd.chd", pad(b"MComprHD" + be32(124) + be32(5) + b"zstd", 128), "MAME CHD compressed disk image, version 5"),
+    Sample("system-diskcopy400.image", diskcopy(b"System Tools", 409600, 9600, 0, 0x02),
+           "Apple DiskCopy 4.2 image, 400 KB, \"System Tools\""),
+    Sample("system-diskcopy800.image", diskcopy(b"Disk Tools", 819200, 19200, 1, 0x22),
+           "Apple DiskCopy 4.2 image, 800 KB, \"Disk Tools\""),
+    Sample("system-diskcopy800-notags.image", diskcopy(b"ProDOS", 819200, 0, 1, 0x24),
+           "Apple DiskCopy 4.2 image, 800 KB, \"ProDOS\""),
+    Sample("system-diskcopy720.image", diskcopy(b"Data", 737280, 0, 2, 0x22), "Apple DiskCopy 4.2 image, 720 KB, \"Data\""),
+    Sample("system-diskcopy1440.image", diskcopy(b"Install 1", 1474560, 0, 3, 0x22),
+           "Apple DiskCopy 4.2 image, 1440 KB, \"Install 1\""),
+    Sample("system-2mg.2mg", pad(b"2IMGWOOF" + le16(64) + le16(1) + le32(1) + le32(1600) + le32(64) + le32(819200), 64),
+           "Apple II 2IMG disk image, creator WOOF, ProDOS order"),
+    Sample("system-woz2.woz", b"WOZ2\xff\n\r\n" + le32(0x1e8c3b05) + b"INFO" + le32(60) + b"\x02\x01\x00\x00\x01", "Apple II WOZ disk image, version 2"),
+    Sample("system-woz1.woz", b"WOZ1\xff\n\r\n" + le32(0x1e8c3b05) + b"INFO" + le32(60) + b"\x01\x01\x00\x00\x01", "Apple II WOZ disk image, version 1"),
+    Sample("system-imd.imd", b"IMD 1.18: 12/03/2004 21:14:35\r\nDOS 3.3 system disk\r\n\x1a\x00\x00\x00\x09\x02",
+           "ImageDisk floppy image, version 1.18"),
+    Sample("system-hfe.hfe", pad(b"HXCPICFE\x00\x50\x02\x00" + le16(250) + le16(300) + b"\x07\x01" + le16(1), 512),
+           "HxC floppy image (HFE), 80 tracks, 2 sides"),
+    Sample("system-hfe3.hfe", pad(b"HXCHFEV3\x00\x28\x01\x00" + le16(250) + le16(300) + b"\x07\x01" + le16(1), 512),
+           "HxC floppy image (HFE), version 3, 40 tracks, 1 sides"),
+    Sample("system-ipf.ipf", b"CAPS" + be32(12) + be32(0x1c7f3ae2) + b"INFO" + be32(96) + be32(0x66c9bb4a) + be32(1) + bytes(16),
+           "IPF floppy image (SPS)"),
+    Sample("system-stx.stx", b"RSY\x00" + le16(3) + le16(1) + le16(0) + b"\x50\x02" + bytes(4) + bytes(16),
+           "Pasti Atari ST floppy image, 80 tracks"),
+    Sample("system-dms.dms", b"DMS!" + b"PRO!" + be32(0) + be32(0x2d4b6a10) + be16(0) + be16(79) + bytes(40), "DMS Amiga disk archive"),
+    Sample("system-g64.g64", b"GCR-1541\x00\x54" + le16(7928) + bytes(32), "Commodore G64 disk image, 84 half-tracks"),
+    Sample("system-sap.sap", b"\x01SYSTEME D'ARCHIVAGE PUKALL S.A.P. (c) Alexandre PUKALL Avril 1998" + bytes(16),
+           "Thomson SAP disk image"),
+    Sample("system-uef.uef", b"UEF File!\x00\x0a\x00\x00\x01\x08\x00\x00\x00UEFWalk\x00", "Acorn UEF tape image, version 0.10"),
+    Sample("system-amiga-blank.adf", pad(b"DOS\x00" + be32(0) + be32(880), 1024), "Amiga disk image, OFS"),
+    Sample("system-e01.E01", b"EVF\x09\r\n\xff\x00\x01\x01\x00\x00\x00header\x00" + bytes(60),
+           "EnCase evidence file (E01), segment 1"),
+    Sample("system-l01.L01", b"LVF\x09\r\n\xff\x00\x01\x02\x00\x00\x00header\x00" + bytes(60),
+           "EnCase logical evidence file (L01), segment 2"),
+    Sample("system-ex01.Ex01", b"EVF2\r\n\x81\x00\x02\x01\x01\x00" + bytes(64), "EnCase evidence file, version 2 (Ex01)"),
+    Sample("system-lx01.Lx01", b"LEF2\r\n\x81\x00\x02\x01\x01\x00" + bytes(64), "EnCase logical evidence file, version 2 (Lx01)"),
+    Sample("system-aff.aff", b"AFF10\r\n\x00AFF\x00" + be32(0) + b"\x00\x00\x00\x0bbadflag" + bytes(32), "Advanced Forensic Format (AFF)"),
+    Sample("system-ad1.ad1", pad(b"ADSEGMENTEDFILE\x00" + le32(1) + le32(2) + le32(0x200), 512), "AccessData image (AD1)"),
+]
+
+# Captures of Network Monitor, snoop and Sniffer.
+SAMPLES += [
+    Sample("system-netmon1.cap", pad(b"RTSS\x00\x01" + le16(1) + le16(1996) + le16(5) + bytes(20), 128),
+           "Microsoft Network Monitor capture, version 1.0, Ethernet"),
+    Sample("system-netmon2.cap", pad(b"GMBU\x01\x02" + le16(1) + le16(2008) + le16(3) + bytes(20), 128),
+           "Microsoft Network Monitor capture, version 2.1, Ethernet"),
+    Sample("system-netmon2-wifi.cap", pad(b"GMBU\x03\x02" + le16(6) + le16(2010), 128),
+           "Microsoft Network Monitor capture, version 2.3, 802.11"),
+    Sample("system-netmon1-tr.cap", pad(b"RTSS\x00\x01" + le16(2), 128), "Microsoft Network Monitor capture, version 1.0, Token Ring"),
+    Sample("system-netmon2-fddi.cap", pad(b"GMBU\x00\x02" + le16(3), 128), "Microsoft Network Monitor capture, version 2.0, FDDI"),
+    Sample("system-snoop.snoop", b"snoop\x00\x00\x00" + be32(2) + be32(4) + be32(60) + be32(60) + bytes(16),
+           "Sun snoop capture, Ethernet"),
+    Sample("system-snoop-fddi.snoop", b"snoop\x00\x00\x00" + be32(2) + be32(8) + bytes(16), "Sun snoop capture, FDDI"),
+    Sample("system-sniffer.enc", b"TRSNIFF data    \x1a\x01\x00\x12\x00\x04\x00\x00\x00" + bytes(16),
+           "Network General Sniffer capture"),
+]
+
+# Windows system files.
+def dos_pif(title, program):
+    data = bytearray(545)
+    data[2:32] = title.ljust(30)
+    data[0x24:0x24 + len(program)] = program
+    data[0x171:0x181] = b"MICROSOFT PIFEX\0"
+    data[0x181:0x187] = le16(0x187) + le16(0) + le16(0x171)
+    return bytes(data)
+
+
+def grp(name, items):
+    head = b"PMCC" + le16(0x3c1a) + le16(0x120) + le16(1) + le16(20) + le16(30) + le16(400) + le16(300) + le16(0xffff) * 2
+    head += le16(34 + 2 * items) + le16(96) + le16(96) + le16(8) + le16(1) + le16(items) + le16(0) * items
+    return pad(head + name + b"\0", 256)
+
+
+SAMPLES += [
+    Sample("system-pagedump.dmp", pad(b"PAGEDUMP" + le32(0xf) + le32(2600) + le32(0x39000), 4096),
+           "MS Windows 32-bit crash dump, build 2600"),
+    Sample("system-pagedu64.dmp", pad(b"PAGEDU64" + le32(0xf) + le32(19045) + struct.pack("<Q", 0x1ad000), 8192),
+           "MS Windows 64-bit crash dump, build 19045"),
+    Sample("system-hiberfil.sys", pad(b"hibr" + le32(0) + le32(0x71d0) + le32(0x1000), 512), "MS Windows hibernation file"),
+    Sample("system-hiberfil8.sys", pad(b"HIBR" + le32(0) + le32(0x71d0) + le32(0x1000), 512), "MS Windows hibernation file"),
+    Sample("system-boot.sdi", pad(b"$SDI0001" + struct.pack("<QQ", 0, 0x1000), 512), "MS Windows System Deployment Image (SDI)"),
+    Sample("system-sysmain.sdb", le32(3) + le32(0) + b"sdbf" + b"\x01\x78" + le32(0x20) + bytes(24),
+           "MS Windows application compatibility database, version 3.0"),
+    Sample("system-evtx-chunk", pad(b"ElfChnk\x00" + struct.pack("<QQQQ", 1, 42, 1, 42) + le32(0x80), 512),
+           "MS Windows Vista Event Log chunk"),
+    Sample("system-mft-entry", pad(b"FILE0\x00\x03\x00" + struct.pack("<Q", 0x1800b2d4) + le16(1) + le16(1) + le16(0x38)
+                                   + le16(1) + le32(0x1a0) + le32(0x400), 1024),
+           "NTFS MFT entry"),
+    Sample("system-mft-dir", pad(b"FILE0\x00\x03\x00" + struct.pack("<Q", 0x2200) + le16(5) + le16(1) + le16(0x38)
+                                 + le16(3) + le32(0x200) + le32(0x400), 1024),
+           "NTFS MFT entry, directory"),
+    Sample("system-mft-free-nt4", pad(b"FILE*\x00\x03\x00" + struct.pack("<Q", 0x10) + le16(2) + le16(0) + le16(0x30)
+                                      + le16(0) + le32(0x98) + le32(0x400), 1024),
+           "NTFS MFT entry, unused"),
+    Sample("system-ntfs-indx", pad(b"INDX(\x00\x09\x00" + struct.pack("<QQ", 0x19f0b, 0) + le32(0x28), 4096),
+           "NTFS index record"),
+    Sample("system-ntfs-logfile", pad(b"RSTR\x1e\x00\x09\x00" + struct.pack("<Q", 0) + le32(4096) + le32(4096), 4096),
+           "NTFS log restart area"),
+    Sample("system-recycle-i1", struct.pack("<QQQ", 1, 74543, 0x01d2a4b5c6d7e8f9) + "C:\\Users\\me\\notes.txt".encode("utf-16-le")
+           + bytes(16), "MS Windows Recycle Bin information ($I), version 1, 74543 bytes"),
+    Sample("system-recycle-i2", struct.pack("<QQQ", 2, 1048576, 0x01d7a4b5c6d7e8f9) + le32(20)
+           + "D:\\data\\report.docx\0".encode("utf-16-le"), "MS Windows Recycle Bin information ($I), version 2, 1048576 bytes"),
+    Sample("system-dos.pif", dos_pif(b"Norton Commander", b"C:\\NC\\NC.EXE"),
+           "MS Windows program information file (PIF), \"C:\\NC\\NC.EXE\""),
+    Sample("system-main.grp", grp(b"Main", 8), "MS Windows 3.x Program Manager group, \"Main\""),
+    Sample("system-reg.dat", pad(b"SHCC3.10" + le32(0x20) + le32(0x1c0) + le32(7) + le32(0x3a), 512),
+           "MS Windows 3.1 registration database"),
+    Sample("system-desktop.ini", b"[.ShellClassInfo]\r\nIconResource=C:\\Windows\\system32\\imageres.dll,-3\r\n",
+           "MS Windows folder settings (desktop.ini) text"),
+]
+
+# DOS and OS/2 system files, disk catalogs.
+SAMPLES += [
+    Sample("system-os2.ini", le32(0xFFFFFFFF) + le32(20) + le32(18924) + le32(0) + le32(0) + b"PM_Workplace:Location\0"
+           + bytes(16), "OS/2 INI file, 18924 bytes"),
+    Sample("system-oso001.msg", b"\xffMKMSGF\x00SYS" + le16(2120) + le16(1) + b"\x01" + le16(2) + bytes(16),
+           "DOS/OS/2 message file, component SYS, 2120 messages"),
+    Sample("system-country.sys", pad(b"\xffCOUNTRY\x00" + bytes(11) + b"\x01\x00\x01" + le32(0x1a), 128),
+           "DOS/OS/2 country information (COUNTRY.SYS)"),
+    Sample("system-keyboard.sys", pad(b"\xffKEYB   \x00" + bytes(8) + le16(40) + b"GR", 128),
+           "DOS keyboard layouts (KEYBOARD.SYS)"),
+    Sample("system-treeinfo.ncd", b"PNCI" + le16(0x50) + le16(42) + b"C:\\" + bytes(32), "Norton Change Directory tree data (TREEINFO.NCD)"),
+    Sample("system-catalog.adc", b"\x0b\x00\x00\x00ADC.Catalog" + le32(3) + bytes(16), "Advanced Disk Catalog"),
+    Sample("system-catalog.gtk", b"\x1f\x8b\x00\x00gtktalog 0.2.2\n", "GTKtalog catalog"),
+    Sample("system-cdrdao.toc", b"CD_ROM\n\n// Track 1\nTRACK MODE1\n", "cdrdao CD table of contents text"),
+    Sample("system-cdrdao-da.toc", b"CD_DA\n\nTRACK AUDIO\nFILE \"a.wav\" 0\n", "cdrdao CD table of contents text"),
+    Sample("system-cdrdao-xa.toc", b"CD_ROM_XA\n\nTRACK MODE2_FORM1\n", "cdrdao CD table of contents text"),
+    Sample("system-qic.qic", pad(b"VTBL" + le32(120) + b"Backup of drive C:".ljust(44) + le32(0x1f2c3b4a), 256),
+           "QIC tape volume table"),
+]
+
+# Mac system files.
+def apple_single(magic, version, entries, filler=bytes(16)):
+    return pad(magic + be32(version << 16) + filler + be16(len(entries))
+               + b"".join(be32(e) + be32(0x300) + be32(32) for e in entries), 128)
+
+
+def macbinary(name, ftype, creator, iii=False):
+    head = bytearray(128)
+    head[1] = len(name)
+    head[2:2 + len(name)] = name
+    head[65:73] = ftype + creator
+    head[83:87] = be32(0x1a3c)
+    head[87:91] = be32(0x2f6)
+    head[91:99] = be32(0xB1C6F2A0) + be32(0xB1C6F2B4)
+    if iii:
+        head[102:106] = b"mBIN"
+    head[122:124] = b"\x82\x81" if iii else b"\x81\x81"
+    return bytes(head)
+
+
+SAMPLES += [
+    Sample("system-applesingle1", apple_single(b"\x00\x05\x16\x00", 1, [3, 9, 1], b"Macintosh       "),
+           "AppleSingle encoded Macintosh file, version 1, 3 entries"),
+    Sample("system-applesingle2", apple_single(b"\x00\x05\x16\x00", 2, [3, 9, 2, 1]),
+           "AppleSingle encoded Macintosh file, version 2, 4 entries"),
+    Sample("system-appledouble1", apple_single(b"\x00\x05\x16\x07", 1, [9, 2], b"Mac OS X        "),
+           "AppleDouble encoded Macintosh file, version 1, 2 entries"),
+    Sample("system-appledouble2", apple_single(b"\x00\x05\x16\x07", 2, [9, 2], b"Mac OS X        "),
+           "AppleDouble encoded Macintosh file, version 2, 2 entries"),
+    Sample("system-macbinary3.bin", macbinary(b"SimpleText", b"APPL", b"ttxt", iii=True),
+           "MacBinary III, \"SimpleText\", type APPL, creator ttxt"),
+    Sample("system-macbinary2.bin", macbinary(b"Read Me", b"TEXT", b"ttxt"),
+           "MacBinary II, \"Read Me\", type TEXT, creator ttxt"),
+    Sample("system-bom.bom", pad(b"BOMStore" + be32(1) + be32(26) + be32(0x200) + be32(0x1a4), 512),
+           "Mac OS X bill of materials (BOM)"),
+    Sample("system-kernelcache", pad(b"complzss" + be32(0x5b3a5c1e) + be32(0x1a2b3c0) + be32(0x7c1a33), 512),
+           "Mac OS X kernel cache, LZSS compressed"),
+    Sample("system-img3", pad(b"3gmI" + le32(0x2000) + le32(0x1fc0) + le32(0x1f00) + b"nrbk" + b"EPYT", 128),
+           "Apple IMG3 firmware image, tag nrbk"),
+    Sample("system-iemac.waf", b".WAF\x00\x00\x00L" + be32(2) + bytes(24), "Internet Explorer for Mac cache"),
+    Sample("system-ipod-fw", pad(b"S T O P" + bytes(249) + b"[hi]", 512), "iPod firmware image"),
+]
+
+# 3D models, CAD, embroidery and console images.
+RHINO = b"3D Geometry File Format "
+SAMPLES += [
+    Sample("system-rhino1.3dm", RHINO + b"       1" + b"\x01\x00\x00\x00" + bytes(20), "Rhinoceros 3D model (3DM), version 1"),
+    *[Sample("system-rhino%d.3dm" % v, RHINO + b"       %d" % v + b"\x01\x00\x00\x00" + bytes(20),
+             "Rhinoceros 3D model (3DM), version %d" % v) for v in (2, 3, 4)],
+    Sample("system-rhino5.3dm", RHINO + b"      50" + b"\x01\x00\x00\x00" + bytes(20), "Rhinoceros 3D model (3DM), version 5"),
+    Sample("system-rhino7.3dm", RHINO + b"      70" + b"\x01\x00\x00\x00" + bytes(20), "Rhinoceros 3D model (3DM), version 7"),
+    Sample("system-alias-studio.wire", at(128, (12, b"Alias Studio"), (36, b"08.5")),
+           "Alias Studio wire file, version 8.5"),
+    Sample("system-alias-studio9.wire", at(128, (12, b"Alias Studio"), (36, b"09.0")), "Alias Studio wire file, version 9.0"),
+    Sample("system-alias-pa9.wire", at(128, (12, b"Alias PowerAnimator"), (36, b"09.0")), "Alias PowerAnimator wire file, version 9.0"),
+    Sample("system-alias-pa7.wire", at(128, (12, b"Alias PowerAnimator"), (36, b"07.5")), "Alias PowerAnimator wire file, version 7.5"),
+    Sample("system-maya.ma", b"//Maya ASCII 2024 scene\n//Name: cube.ma\n", "Maya ASCII scene text, 2024 scene"),
+    Sample("system-maya64.mb", b"FOR8" + be32(0) + struct.pack(">Q", 0x60) + b"MAYAFOR8" + be32(0) + struct.pack(">Q", 0x30), "Maya binary scene, 64-bit"),
+    Sample("system-c4d5.c4d", b"MC50" + be32(0x200) + b"CAT5" + be32(0x20) + b"DOK5" + bytes(16), "Cinema 4D scene, version 5"),
+    Sample("system-c4d.c4d", b"QC4DC4D6" + be32(0x1a) + bytes(24), "Cinema 4D scene, version 6 or later"),
+    Sample("system-bodypaint.b3d", b"AC4DBody" + be32(0x100) + bytes(20), "BodyPaint 3D document"),
+    Sample("system-e57.e57", b"ASTM-E57" + le32(1) + le32(0) + struct.pack("<QQQ", 0x1c000, 0x1b800, 1024), "ASTM E57 3D imaging data, version 1.0"),
+    Sample("system-einscan.rge", b"3DScan3.0 Range File.\x00" + le32(640) + le32(480), "EinScan 3D range file"),
+    Sample("system-qsplat.qs", b"QSplat11" + be32(0x2000) + be32(3) + bytes(16), "QSplat model"),
+    Sample("system-agisoft.oc3", b"OC\x01\x02" + le32(0x1000) + bytes(24), "Agisoft point cloud"),
+    Sample("system-agisoft.tls", b"TL\x01\x02" + le32(0x2000) + bytes(24), "Agisoft tiled model"),
+    Sample("system-maxwell.mxs", b"\xf9\xb2\x2a\xd1" + le32(4) + b"mxst" + bytes(20), "Maxwell Render scene"),
+    Sample("system-ogre.mesh", b"\x00\x10[MeshSerializer_v1.8]\n\x00\x30" + bytes(16), "Ogre mesh"),
+    Sample("system-inventor.iv", b"#Inventor V2.1 ascii\n\nSeparator {\n", "Open Inventor scene, version 2.1, ASCII"),
+    Sample("system-inventor1.iv", b"#Inventor V1.0 binary\n\x00\x00\x00\x09", "Open Inventor scene, version 1.0, binary"),
+    Sample("system-u3d.u3d", b"U3D\x00" + le32(0x24) + le32(0) + le32(0x100) + bytes(16), "Universal 3D model (U3D)"),
+    Sample("system-usda.usda", b"#usda 1.0\n(\n    defaultPrim = \"World\"\n)\n", "Universal Scene Description text (USDA)"),
+    Sample("system-usdc.usdc", b"PXR-USDC" + bytes([0, 8, 0, 0, 0, 0, 0, 0]) + struct.pack("<Q", 0x3a8) + bytes(16),
+           "Universal Scene Description (USDC)"),
+    Sample("system-x3d30.x3d", b'<?xml version="1.0" encoding="UTF-8"?>\n<!DOCTYPE X3D PUBLIC "ISO//Web3D//DTD X3D 3.0//EN" '
+           b'"http://www.web3d.org/specifications/x3d-3.0.dtd">\n', "X3D model text, XML encoding, version 3.0"),
+    *[Sample("system-x3d3%d.x3d" % v, b'<?xml version="1.0" encoding="UTF-8"?>\n<!DOCTYPE X3D PUBLIC "ISO//Web3D//DTD X3D 3.'
+             + b"%d" % v + b'//EN" "http://www.web3d.org/specifications/x3d-3.%d.dtd">\n' % v,
+             "X3D model text, XML encoding, version 3.%d" % v) for v in (1, 2, 3)],
+    Sample("system-leapfrog.lfsc", b"%Leapfrog-Scene 2.0\n", "Leapfrog Geo scene"),
+    Sample("system-godot.tscn", b"[gd_scene load_steps=3 format=3 uid=\"uid://b2\"]\n", "Godot scene text"),
+    # CAD
+    Sample("system-plotter.pc3", b"PIAFILEVERSION_2.0,PC3VER1,compress\r\npmzlibcodec" + b"\x78\x9c" + bytes(8),
+           "AutoCAD plot configuration, plotter configuration (PC3)"),
+    Sample("system-styles.stb", b"PIAFILEVERSION_2.0,STBVER1,compress\r\npmzlibcodec" + b"\x78\x9c" + bytes(8),
+           "AutoCAD plot configuration, named plot style table (STB)"),
+    Sample("system-styles.ctb", b"PIAFILEVERSION_2.0,CTBVER1,compress\r\npmzlibcodec" + b"\x78\x9c" + bytes(8),
+           "AutoCAD plot configuration, color-dependent plot style table (CTB)"),
+    Sample("system-model.pmp", b"PIAFILEVERSION_2.0,PMPVER1,compress\r\npmzlibcodec" + b"\x78\x9c" + bytes(8),
+           "AutoCAD plot configuration, plot model parameters (PMP)"),
+    Sample("system-batch.bp2", b"AutoCAD Extended Batch Plot List File\r\nVersion 2.0\r\n", "AutoCAD batch plot list text"),
+    Sample("system-batch.bp3", b"AutoCAD 2000 Batch Plot List File\r\n", "AutoCAD batch plot list text, 2000"),
+    Sample("system-custom.cus", b"ACAD\r\nACIS\r\nAutoCAD\r\nAutoCDM\r\nAutodesk\r\nAutoEDM\r\nAutoFlix\r\nAutoLathe\r\n"
+           b"AutoLISP\r\nAutoShade\r\nAutoSketch\r\nAutoSolid\r\nAutoSurf\r\nAutoVision\r\nDXF\r\n", "AutoCAD custom dictionary text"),
+    Sample("system-autocad.dmp", b"[Main]\r\nDumpEntries=3\r\n", "AutoCAD DMP file text"),
+    Sample("system-ustn.mat", b"MV_AS--0" + bytes(24), "MicroStation material library"),
+    Sample("system-ustn.pal", b"MS_PL--0" + bytes(24), "MicroStation material palette"),
+    Sample("system-ustn.rsc", b"MicroStation Resource File - Version 5\r\n\x1a" + bytes(8), "MicroStation resource file"),
+    Sample("system-minicad6.mcd", b"\x00\x00\x08\x1c\x00\x00\x00\x00" + be32(0x54) + bytes(20), "MiniCAD 6 drawing"),
+    Sample("system-minicad7.mcd", b"\x00\x00\x08\x22\x00\x00\x00\x00" + be32(0x54) + bytes(20), "MiniCAD 7 drawing"),
+    Sample("system-vw8.mcd", b"\x00\x00\x09\x4e\x00\x00\x00\x00" + be32(0x54) + bytes(20), "Vectorworks drawing, version 8"),
+    Sample("system-vw9.mcd", at(64, (0, b"\x00\x00\x09\x8a"), (14, b"VectorWorks 9.5")), "Vectorworks drawing, version 9"),
+    Sample("system-vw11.vwx", at(64, (0, b"\x00\x00\x09\xc4"), (14, b"VectorWorks 11.5")), "Vectorworks drawing, version 11"),
+    Sample("system-vw12.vwx", b"\x00\x00\x08\x58\x00\x00\x00\x00\x00\x00\x00\x94\x00\x20VW12.5\x00\x20VW12.5 VectorWorks" + bytes(8),
+           "Vectorworks drawing, version 12.5"),
+    Sample("system-vw2015.vwx", b"\x00\x00\x08\xa8\x00\x00\x00\x00\x00\x00\x00\x94\x00\x20VW20.0\x00\x20VW20.0 VectorWorks" + bytes(8),
+           "Vectorworks drawing, version 20.0"),
+    Sample("system-vw.vso", b"MCVS" + be32(0x10) + bytes(24), "Vectorworks plug-in"),
+    Sample("system-orcad.max", b"\x01\x00,\x00OrCAD INC., Layout Database \x00\x10" + bytes(16), "OrCAD Layout design"),
+    Sample("system-gerber.gbr", b"G04 #@! TF.GenerationSoftware,KiCad*\nG04 Layer F.Cu*\n", "Gerber RS-274X photoplot text"),
+    Sample("system-gerber-fs.gbr", b"%FSLAX46Y46*%\n%MOMM*%\n", "Gerber RS-274X photoplot text"),
+    Sample("system-gerber-tf.gbr", b"%TF.GenerationSoftware,KiCad,Pcbnew,7.0*%\n", "Gerber RS-274X photoplot text"),
+    Sample("system-gerber-mm.gbr", b"%MOMM*%\n%FSLAX46Y46*%\n", "Gerber RS-274X photoplot text"),
+    Sample("system-gerber-in.gbr", b"%MOIN*%\n%FSLAX25Y25*%\n", "Gerber RS-274X photoplot text"),
+    Sample("system-pes.pes", b"#PES0001" + le32(0x3c2) + bytes(20), "Brother PES embroidery design, version 0001"),
+    Sample("system-vp3.vp3", b"%vsm%\x00\x00\x00\x02\x00" + bytes(20), "Husqvarna Viking VP3 embroidery design"),
+    Sample("system-vp4.vp4", b"%Vp4%\x01\x00\x00\x00\x02" + bytes(20), "Husqvarna Viking VP4 embroidery design"),
+    Sample("system-viking.shv", b"Embroidery disk created using software licensed from Viking Sewing Machines AB, Sweden"
+           + bytes(8), "Husqvarna Viking Designer 1 embroidery design"),
+    # console images
+    Sample("system-32x.32x", at(0x200, (0x100, b"SEGA 32X        (C)SEGA 1994.OCT")), "Sega 32X ROM image"),
+    Sample("system-pico.md", at(0x200, (0x100, b"SEGA PICO       (C)SEGA 1994.JUN")), "Sega Pico ROM image"),
+    Sample("system-segacd.iso", at(0x200, (0, b"SEGADISCSYSTEM  SEGABOOTDISC"), (0x100, b"SEGA MEGA DRIVE ")),
+           "Sega Mega-CD disc image"),
+    Sample("system-segacd-raw.bin", at(0x220, (0, b"\x00" + b"\xff" * 10 + b"\x00"), (16, b"SEGADISCSYSTEM  SEGABOOTDISC"),
+                                       (0x110, b"SEGA MEGA DRIVE ")), "Sega Mega-CD disc image"),
+    Sample("system-saturn.iso", at(0x100, (0, b"SEGA SEGASATURN SEGA TP T-81    ")), "Sega Saturn disc image"),
+    Sample("system-saturn-raw.bin", at(0x110, (0, b"\x00" + b"\xff" * 10 + b"\x00"), (16, b"SEGA SEGASATURN SEGA TP T-81    ")),
+           "Sega Saturn disc image"),
+    Sample("system-dreamcast.bin", at(0x110, (0, b"\x00" + b"\xff" * 10 + b"\x00"), (16, b"SEGA SEGAKATANA SEGA ENTERPRISES")),
+           "Sega Dreamcast disc image"),
+    Sample("system-fds.fds", b"\x01*NINTENDO-HVC*\x01ZEL \x00\x00" + bytes(24), "Nintendo Famicom Disk System image"),
+    Sample("system-fds-header.fds", b"FDS\x1a\x02" + bytes(11) + b"\x01*NINTENDO-HVC*", "Nintendo Famicom Disk System image, with header, 2 sides"),
+    Sample("system-n3ds.3ds", at(0x200, (0x100, b"NCSD" + le32(0x10000) + bytes(8))), "Nintendo 3DS ROM image"),
+    Sample("system-a7800.a78", pad(b"\x01ATARI7800\x00\x00\x00\x00\x00\x00\x00Asteroids".ljust(49, b"\0"), 128),
+           "Atari 7800 ROM image: \"Asteroids\""),
+    Sample("system-ngp.ngp", pad(b"COPYRIGHT BY SNK CORPORATION    " + le32(0x200040) + b"SONIC POCKET", 64),
+           "Neo Geo Pocket ROM image: \"SONIC POCKET\""),
+    Sample("system-ngp-lic.ngp", pad(b" LICENSED BY SNK CORPORATION    " + le32(0x200040) + b"METAL SLUG  ", 64),
+           "Neo Geo Pocket ROM image: \"METAL SLUG  \""),
+    Sample("system-gameboy-dmg.gb", at(0x150, (0x104, bytes.fromhex("ceed6666cc0d000b03730083000c000d0008111f8889000e")),
+                                     (0x134, b"TETRIS\0\0\0\0\0\0\0\0\0\x00")),
+           "Game Boy ROM image: \"TETRIS\""),
+    Sample("system-dwf55.dwf", b"(DWF V00.55)PK\x03\x04", "Autodesk Design Web Format (DWF), version 00.55"),
+    Sample("system-dwf22.dwf", b"(DWF V00.22)\x00\x01", "Autodesk Design Web Format (DWF), version 00.22"),
+]
+SAMPLES += [
+    # GRUB 2's boot.img as grub-install writes it, with one Linux partition
+    Sample("system-grub-mbr", at(512, (0, b"\xeb\x63\x90"), (0x180, b"GRUB \x00Geom\x00Hard Disk\x00Read\x00 Error\r\n\x00"),
+                                 (0x1be, bytes([0x80, 0, 0, 0, 0x83, 0, 0, 0]) + le32(2048) + le32(2000000)), (510, b"\x55\xaa")),
+           "DOS/MBR boot sector, GRUB boot loader; partition 1: ID=0x83, active, start-sector 2048, 2000000 sectors"),
+]
+SAMPLES += [
+    Sample("system-vw10.mcd", at(64, (0, b"\x00\x00\x09\xa6"), (14, b"VectorWorks 10.5")), "Vectorworks drawing, version 10"),
+    *[Sample("system-vw%s.vwx" % v.decode(), b"\x00\x00\x08\x58\x00\x00\x00\x00\x00\x00\x00\x94\x00\x20VW" + v
+             + b"\x00\x20VW" + v + b" VectorWorks" + bytes(8), "Vectorworks drawing, version " + v.decode())
+      for v in (b"14.0", b"15.0")],
+    Sample("system-sandboxels.sbxl", b'{"meta":{"saveVersion":"sb12","gameVersion":"1.9.5","name":"Lab"},"pixels":[]}',
+           "Sandboxels save text"),
+    Sample("system-thedraw.td", b"\x15TheDraw Save File\x1a\x01\x00" + bytes(16), "TheDraw save file"),
+    Sample("system-zoombrowser.info", b"zbex" + le32(0x10) + le32(3) + bytes(20), "Canon ZoomBrowser EX thumbnail cache"),
+    Sample("system-xdcam.bim", b"\x00\x1f\x01\x34urn:schemas-professionalDisc:realTimeMeta:cameraMeta\x1c"
+           b"./RealTimeMetaCameraMeta.xsd\x00" + bytes(8), "Sony XDCAM real-time metadata (BiM)"),
+]
+SAMPLES += [
+    Sample("system-dblspace.000", at(512, (0, b"\xeb\x3c\x90MSDSP6.0" + le16(512) + b"\x10\x6c\x00\x00\x02\x00\x02"),
+                                     (510, b"\x55\xaa")), "DoubleSpace/DriveSpace compressed volume file"),
+    Sample("system-bcache-backing", at(4352, (4096, struct.pack("<QQQ", 0x1234abcd, 8, 1) + bytes.fromhex(
+        "c68573f64e1a45ca8265f57f48ba6d81") + bytes(range(32)) + pad(b"home", 32))),
+           "bcache device, backing device, label \"home\""),
+    Sample("system-bcache-cache", at(4352, (4096, struct.pack("<QQQ", 0x5678ef01, 8, 3) + bytes.fromhex(
+        "c68573f64e1a45ca8265f57f48ba6d81") + bytes(range(32)))),
+           "bcache device, cache device"),
+]
+SAMPLES += [
+    # the start of GDAL's seed files, 2D and 3D
+    Sample("system-seed_2d.dgn", at(1536, (0, bytes.fromhex("0809fe0201080000")), (0x1c, bytes.fromhex("20804042"))),
+           "MicroStation design file (DGN), version 7"),
+    Sample("system-seed_3d.dgn", at(1536, (0, bytes.fromhex("c809fe0208010000")), (0x1c, bytes.fromhex("20008040"))),
+           "MicroStation design file (DGN), version 7"),
+]
+SAMPLES += [
+    # as depmod and updatedb write them
+    Sample("system-modules.dep.bin", bytes.fromhex("b007f45700020001 0000000c") + bytes(20), "Linux kernel module index, version 2.1"),
+    Sample("system-plocate.db", bytes.fromhex("00706c6f63617465 01000000 2f000000 10000000 01000000 c8000000") + bytes(24),
+           "plocate database, version 1"),
+    Sample("system-mlocate.db", b"\x00mlocate" + be32(0x1c) + b"\x00\x00\x00\x00/\x00" + bytes(16), "mlocate database"),
+    # the tables of a Firecracker virtual machine
+    Sample("system-acpi-dsdt", b"DSDT" + le32(3923) + b"\x02\x77FIRECKFCVMDSDT" + le32(0) + b"FCAT" + le32(0x20240119)
+           + b"\x5b\x82\x46\x05._SB_VGE", "ACPI table, DSDT (AML), revision 2, OEM \"FIRECK\""),
+    Sample("system-acpi-ssdt", b"SSDT" + le32(1024) + b"\x02\x11INTEL sensrhub" + le32(0) + b"INTL" + le32(0x20200925)
+           + b"\x10\x40\x0b", "ACPI table, SSDT (AML), revision 2, OEM \"INTEL \""),
+    Sample("system-acpi-facp", b"FACP" + le32(276) + b"\x06\x66FIRECKFCVMFADT" + le32(0) + b"FCAT" + le32(0x20240119) + bytes(16),
+           "ACPI table, FADT, revision 6, OEM \"FIRECK\""),
+    Sample("system-acpi-apic", b"APIC" + le32(72) + b"\x06\x56FIRECKFCVMMADT" + le32(0) + b"FCAT" + le32(0x20240119)
+           + le32(0xfee00000) + le32(0) + b"\x01\x0c\x00\x00", "ACPI table, MADT, revision 6, OEM \"FIRECK\""),
+]
+SAMPLES.append(Sample("system-tape.pzx", b"PZXT" + le32(13) + b"\x01\x00Manic Miner\x00" + b"PULS" + le32(8) + bytes(8),
+                      "ZX Spectrum tape image (PZX), version 1.0"))

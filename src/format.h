@@ -1,5 +1,5 @@
-// softmagic.h - the description formatter of the matcher, which tests exercise on
-// its own; the walk itself is reached through `softmagic` (file.h).
+// format.h - the description formatter: what a description from the database prints
+// with the one value that its test looked at.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -17,8 +17,10 @@ struct desc_arg {
     std::string_view text;
 };
 
-// What `desc` prints with `arg`: printf's rules for the one conversion that fits the
-// argument; everything else as written (details at the definition).
+// Appends what `desc` prints with `arg` to `out`: printf's rules for the one conversion
+// that fits the argument; everything else as written (details at the definition).
+void format_into(std::string& out, std::string_view desc, const desc_arg& arg);
+// The same, as a string of its own.
 std::string format_desc(std::string_view desc, const desc_arg& arg);
 
 // `seconds` since 1970 as local time in ctime's form, newline included; a fixed
