@@ -700,3 +700,94 @@ SAMPLES += [
     Sample("documents-rtf0.rtf", b"{\\rtf0\\ansi\\deff0{\\fonttbl{\\f0\\froman Tms Rmn;}}\\pard hello\\par}",
            "Rich Text Format data, version 0, ANSI"),
 ]
+
+
+def zip_first(name, data):
+    """A zip whose first entry, stored, is `name` holding `data`, then one more entry."""
+    def entry(n, d):
+        return (b"PK\x03\x04" + le16(10) + le16(0) + le16(0) + le32(0x5A6B0000) + le32(0x12345678)
+                + le32(len(d)) + le32(len(d)) + le16(len(n)) + le16(0) + n + d)
+    return entry(name, data) + entry(b"content.xml", b"<?xml version=\"1.0\"?>\n")
+
+
+def sketchup(version):
+    """A SketchUp model's header: its name and the version that wrote it, in UTF-16."""
+    text = ("{%s}" % version).encode("utf-16-le")
+    return pad(b"\xff\xfe\xff\x0e" + "SketchUp Model".encode("utf-16-le") + b"\xff\xfe\xff"
+               + bytes([len(text) // 2]) + text, 96)
+
+
+SAMPLES += [
+    # Project and settings files that name themselves
+    Sample("documents-audacity-early-crlf.aup", b"AudacityProject\r\nVersion\r\n0.98\r\nprojName\r\nsong_data\r\n"
+           b"sel0\r\n0\r\n", "Audacity project text, version 0.98"),
+    Sample("documents-audacity-early-mac.aup", b"AudacityProject\rVersion\r0.95\rprojName\rtake1_data\r",
+           "Audacity project text, version 0.95"),
+    Sample("documents-autoshade.rnd", b"AutoShade Rendering Slide\r\nWritten by: AutoShade 2.0\r\n\x1a" + bytes(24),
+           "AutoShade rendering slide"),
+    Sample("documents-eclipsecrossword.ewl", b"; EclipseCrossword word list\r\n; Saved 2009\r\napple\r\nbanana\r\n",
+           "EclipseCrossword word list text"),
+    Sample("documents-screencam30.scm", b"\x80SCMOVv3.0" + bytes(6) + b"\x30\x02" + le16(640) + le16(480) + bytes(12),
+           "Lotus ScreenCam movie, version 3.0"),
+    Sample("documents-screencam31.scm", b"\x80SCMOVv3.1" + bytes(6) + b"\x30\x02" + le16(800) + le16(600) + bytes(12),
+           "Lotus ScreenCam movie, version 3.1"),
+    Sample("documents-orcad.opj", b'(ExpressProject "board"\r\n  (ProjectVersion "19981106")\r\n  (ProjectType "PCB")\r\n',
+           "OrCAD project text"),
+    Sample("documents-origin-unicode.opju", b"CPYUA 4.3276 164 #\n" + bytes([0x17, 0, 0, 0]) + b"\n" + bytes(16),
+           "Origin project (Unicode)"),
+    Sample("documents-ptgui.pts", b"# ptGui project file\n\np w3000 h1500 f2 v360 u0 n\"JPEG q95\"\n",
+           "PTGui project text"),
+    Sample("documents-firstchoice2.doc", b"\x01\x00\x00\x00\x00\x00\x00\x00\x00GERBILDOC " + bytes(45),
+           "PFS:First Choice document, version 1 or 2"),
+    Sample("documents-firstchoice3.doc", b"\x01\x00\x00\x00\x00\x00\x00\x00\x00GERBILDOC3" + bytes(45),
+           "PFS:First Choice document, version 3"),
+    Sample("documents-qa-write", b"TBWP\0" + bytes(59), "Q&A word processor document"),
+    Sample("documents-qa-text", b"TBTX\0" + bytes(59), "Q&A text document"),
+    Sample("documents-t602-printer.cfg", b"\x0bC602-v.1.00" + b"\x07LaserJ" + bytes(40),
+           "Software602 printer configuration, version 1.00"),
+    Sample("documents-tibetdoc.dct", b"\x01PKTC\x02\x00\x00TibetDoc" + bytes(48), "TibetDoc document"),
+    Sample("documents-timeline3.tlm", b"B7D0BD924A584248A775ACA712FC4084" + bytes(32), "Timeline Maker document"),
+    Sample("documents-timeline4.tlm4", b"06350501850F4926987292C87C53AD7F" + bytes(32), "Timeline Maker document"),
+    Sample("documents-trelby.trelby", b"\xef\xbb\xbf#Version 3\n#Begin-Auto-Completion \n#Begin-Config \n",
+           "Trelby screenplay text, version 3"),
+    Sample("documents-vb5.frm", b"VERSION 5.00\r\nBegin VB.Form frmMain \r\n   Caption         =   \"Main\"\r\n",
+           "Visual Basic form text, version 5.00"),
+    Sample("documents-vb4.frm", b"VERSION 4.00\r\nBegin VB.Form Form1 \r\n   Caption         =   \"Form1\"\r\n",
+           "Visual Basic form text, version 4.00"),
+    Sample("documents-zcorp.zbd", b"%ZCorp System Software Version 7.11\r\n%Build\r\n", "ZCorp 3D print build file"),
+    Sample("documents-navisworks.nwd", b"#LcUStream-V1.1 binary double release C lichunk-007 "
+           b"#LcUStream-V1.1 binary double release utf8 navisworks:120\n" + bytes(16), "Navisworks model"),
+    Sample("documents-navisworks2010.nwc", b"#LcUStream-V1.1 binary double release C lichunk-007 "
+           b"#LcUStream-V1.1 binary double release utf8 navisworks:114\n" + bytes(16), "Navisworks model"),
+    Sample("documents-latex-mode.tex", b"% -*-latex-*-\n\\documentclass{article}\n\\begin{document}\nHi\n\\end{document}\n",
+           "LaTeX document text"),
+    # Spreadsheets that start with a Lotus-style BOF record
+    Sample("documents-qpw1.wb1", b"\x00\x00\x02\x00\x01\x10" + b"\x01\x00\x00\x00" + bytes(22),
+           "Quattro Pro for Windows spreadsheet (WB1)"),
+    Sample("documents-qpw6.wb2", b"\x00\x00\x02\x00\x02\x10" + b"\x01\x00\x00\x00" + bytes(22),
+           "Quattro Pro for Windows spreadsheet (WB2)"),
+    Sample("documents-lotus-fmt.fmt", b"\x00\x00\x02\x00\x06\x80" + b"\x96\x00\x02\x00\x00\x00" + bytes(20),
+           "Lotus 1-2-3 formatting file (FMT)"),
+    Sample("documents-gnumeric-gmr.gnumeric", xml_doc(b'<gmr:Workbook xmlns:gmr="http://www.gnumeric.org/v10.dtd">'),
+           "Gnumeric spreadsheet"),
+    # Office packages named by their stored "mimetype" entry
+    Sample("documents-odf-chart-template.otc", zip_first(b"mimetype", b"application/vnd.oasis.opendocument.chart-template"),
+           "OpenDocument Chart Template"),
+    Sample("documents-odf-formula-template.otf", zip_first(b"mimetype",
+                                                           b"application/vnd.oasis.opendocument.formula-template"),
+           "OpenDocument Formula Template"),
+    Sample("documents-odf-image-template.oti", zip_first(b"mimetype", b"application/vnd.oasis.opendocument.image-template"),
+           "OpenDocument Image Template"),
+    Sample("documents-odf-text-web.oth", zip_first(b"mimetype", b"application/vnd.oasis.opendocument.text-web"),
+           "OpenDocument Text Web"),
+    Sample("documents-sxd.sxd", zip_first(b"mimetype", b"application/vnd.sun.xml.draw"),
+           "OpenOffice.org 1.x Draw drawing"),
+    Sample("documents-std.std", zip_first(b"mimetype", b"application/vnd.sun.xml.draw.template"),
+           "OpenOffice.org 1.x Draw drawing template"),
+    Sample("documents-sxm.sxm", zip_first(b"mimetype", b"application/vnd.sun.xml.math"),
+           "OpenOffice.org 1.x Math formula"),
+    # SketchUp models of each version; the version string follows the name
+    *[Sample("documents-sketchup%s.skp" % v.split(".")[0], sketchup(v), "SketchUp model")
+      for v in ("2.0.11111", "3.0.11111", "4.0.11111", "5.0.11111", "6.0.515", "7.1.6860", "8.0.4811",
+                "13.0.4812", "14.0.4900", "15.3.331", "16.1.1450", "18.0.16975", "19.2.253")],
+]
