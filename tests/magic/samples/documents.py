@@ -791,3 +791,30 @@ SAMPLES += [
       for v in ("2.0.11111", "3.0.11111", "4.0.11111", "5.0.11111", "6.0.515", "7.1.6860", "8.0.4811",
                 "13.0.4812", "14.0.4900", "15.3.331", "16.1.1450", "18.0.16975", "19.2.253")],
 ]
+
+
+def epoc(app_uid):
+    """A Psion Series 5 document's UIDs and their checksum, then the stream dictionary offset."""
+    return le32(0x10000037) + le32(0x1000006D) + le32(app_uid) + le32(0x5A1B2C3D) + le32(0x2C) + bytes(44)
+
+
+SAMPLES += [
+    Sample("documents-isilo3.pdb", palm(b"Field Guide", b"SDocSilX"), 'iSilo 3 e-book "Field Guide"'),
+    Sample("documents-psion3.wrd", b"PSIONWPDATAFILE" + le16(1) + le16(0) + le16(0x2A) + bytes(32),
+           "Psion Series 3 Word document"),
+    *[Sample("documents-psion5-%s" % kind.lower().split()[0], epoc(uid), "Psion Series 5 document, " + kind)
+      for uid, kind in ((0x1000007F, "Word"), (0x10000085, "Program (TextEd)"), (0x10000088, "Sheet"),
+                        (0x10000086, "Data"), (0x10000084, "Agenda"), (0x1000007D, "Sketch"))],
+    Sample("documents-psion5-other", epoc(0x10005ABC), "Psion Series 5 document"),
+    Sample("documents-amigaguide.guide", b"@DATABASE Manual.guide\n@AUTHOR Someone\n@NODE MAIN \"Contents\"\n",
+           "AmigaGuide hypertext document text"),
+    Sample("documents-amigaguide-lower.guide", b"@database readme\n@node main \"Read me\"\nHello\n@endnode\n",
+           "AmigaGuide hypertext document text"),
+    Sample("documents-wincal.cal", b"\xb5\xa2\xb0\xb3\xb3\xb0\xa5\xb5" + le16(3) + le16(60) + le16(0) + bytes(54),
+           "Windows Calendar file"),
+    Sample("documents-topaz.tpz", b"TPZ0" + b"\x05" + b"\x63\x07metadata" + bytes(24), "Amazon Kindle Topaz e-book"),
+    Sample("documents-docstrip.sty", b"%%\n%% This is file `mypkg.sty',\n%% generated with the docstrip utility.\n%%\n",
+           "LaTeX docstrip output text"),
+    Sample("documents-dtx.dtx", b"% \\iffalse meta-comment\n%\n% Copyright (C) 2020 by A. Author\n% \\fi\n",
+           "LaTeX documented source (dtx) text"),
+]
