@@ -397,6 +397,8 @@ SAMPLES += [
            "TADS 2 compiled game"),
     Sample("executables-tads2.sav", b"TADS2 save\n\r\x1a\x0e\x00game.gam\0", "TADS 2 saved game"),
     Sample("executables-tads3.t3", b"T3-image\r\n\x1a\x01\x00" + bytes(32), "TADS 3 image"),
+    Sample("executables-adrift.taf", bytes.fromhex("3c423fc96a87c2cf92453e613030") + bytes.fromhex("c9bc4f1e22a0") * 8,
+           "ADRIFT text adventure (TAF)"),
     Sample("executables-glulx.ulx", b"Glul\x00\x03\x01\x02" + be32(0x4800) + be32(0x1e00) + be32(0x5200), "Glulx game, version 3.1.2"),
     Sample("executables-yarb.yarb", b"YARB" + le32(3) + le32(2) + le32(1200) + le32(0) + le32(1), "Ruby YARV compiled code, version 3.2"),
     Sample("executables-yarb2.yarb", b"YARB" + le32(2) + le32(7) + le32(1200) + le32(0) + le32(1), "Ruby YARV compiled code, version 2.7"),
