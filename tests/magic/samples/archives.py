@@ -157,6 +157,17 @@ SAMPLES = [
     Sample("archives-kmz.kmz", zip_archive(b"doc.kml", b"<kml/>"), "Zip archive data, Google Earth KMZ archive"),
     Sample("archives-pytorch.pt", zip_archive(b"archive/data.pkl", b"\x80\x02}q\x00.", version=0, flags=8),
            "Zip archive data, PyTorch model checkpoint"),
+    # One FictionBook book, deflated, under its own name
+    Sample("archives-book.fb2.zip", zip_archive(b"Tolstoy_War_and_Peace.fb2", b"\xb5\x93\xcfn\xdb0", method=8),
+           "Zip archive data, FictionBook document (fb2)"),
+    # A name that only ends like one at a shorter length is no book
+    Sample("archives-fb2-dir.zip", zip_archive(b"fb2", b"x"),
+           "Zip archive data, at least v2.0 to extract, compression method=store"),
+    Sample("archives-ibooks.ibooks", mimetype(b"application/x-ibooks+zip"), "Apple iBooks Author book"),
+    Sample("archives-asice.asice", mimetype(b"application/vnd.etsi.asic-e+zip"),
+           "ASiC signature container, extended (ASiC-E)"),
+    Sample("archives-asics.asics", mimetype(b"application/vnd.etsi.asic-s+zip"),
+           "ASiC signature container, simple (ASiC-S)"),
     Sample("archives-npz.npz", zip_archive(b"x.npy", b"\x93NUMPY\x01\x00v\x00{'descr': '<f8'", version=45,
                                            extra=b"\x01\x00\x10\x00" + bytes(16)),
            "Zip archive data, NumPy array archive (npz)"),

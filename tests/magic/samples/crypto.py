@@ -224,6 +224,9 @@ add("privatedisk.vol", pad(b"PrivateDisk Virtual Disk\x00\x02\x00\x00", 64), "Sa
 add("evidence.ad1", pad(b"ADCRYPT\x00" + le32(1) + le32(0x200), 64), "AccessData encrypted image (AD1)")
 add("secret.axx", bytes.fromhex("c0b9072e4f93f146a015792ca1d9e821") + le32(0x15) + b"\x02" + bytes(16),
     "AxCrypt encrypted file")
+add("user.pwl", at(0x250, (0, b"\xe3\x82\x85\x96" + le32(0)), (8, bytes([0xff]) * 0x100),
+                  (0x208, le32(0x3d1a5b27) + bytes.fromhex("8f21c4e09b37a6552ce1d40b7fa39e16"))),
+    "MS Windows 95 password list (PWL)")
 add("vault.psafe3", b"PWS3" + bytes(range(32)) + le32(2048) + bytes(16), "Password Safe V3 database")
 
 # Keys of TPM 2.0, OpenVPN, Tor onion services and git-crypt.

@@ -110,6 +110,17 @@ add("axml", pad(le16(3) + le16(8) + le32(2048) + le16(1) + le16(28) + le32(700) 
     "Android binary XML")
 
 # Profiles and dumps of running programs.
+# What rebase -x and splitsym leave: the header, then the section headers
+def dbg(machine, sections):
+    return at(48 + 40 * sections + 64, (0, b"DI" + le16(0) + le16(machine) + le16(0x10e) + le32(0x35a1c0d2)
+                                         + le32(0x1f7e2) + le32(0x400000) + le32(0x24000) + le32(sections)
+                                         + le32(0x1a4) + le32(0x38) + le32(0x1000)), (48, b".text\0\0\0"))
+
+
+for machine, arch in ((0x14c, "Intel 80386"), (0x8664, "x86-64"), (0x184, "Alpha"),
+                      (0x166, "MIPS R4000"), (0x1f0, "PowerPC"), (0x200, "Intel Itanium")):
+    add("dbg-%04x" % machine, dbg(machine, 5), "Windows NT debug symbols (DBG), %s, 5 sections" % arch)
+add("dbg-one", dbg(0x14c, 1), "Windows NT debug symbols (DBG), Intel 80386, 1 section")
 add("perf", pad(b"PERFILE2" + le64(0x68) + le64(0x88), 64), "perf performance data, little-endian")
 add("perf-be", pad(b"2ELIFREP" + bytes(7) + b"\x68", 64), "perf performance data, big-endian")
 add("gmon", pad(b"gmon" + le32(1) + bytes(12) + b"\x00\x28\x12\x00", 48), "GNU gprof profile data (gmon.out), version 1")

@@ -257,6 +257,9 @@ SAMPLES = [
            "ICC color profile, version 4.3, display device, RGB data, PCS XYZ"),
     Sample("system-icc-v2", icc(b"prtr", b"CMYK", b"Lab ", 0x02100000),
            "ICC color profile, version 2.1, output device, CMYK data, PCS Lab"),
+    # Version 5 profiles (iccMAX) bring device classes of their own
+    Sample("system-icc-max", icc(b"mvis", b"RGB ", b"XYZ ", 0x05000000),
+           "ICC color profile, version 5.0 (iccMAX), multiplex visualization, RGB data, PCS XYZ"),
     Sample("system-dwg", pad(b"AC1032\0\0\0\0\0\x00\x03", 128), "DWG AutoCAD drawing, AutoCAD 2018 (AC1032)"),
     Sample("system-dwg-r14", pad(b"AC1014\0\0\0\0\0\x01", 128), "DWG AutoCAD drawing, release 14 (AC1014)"),
     Sample("system-dxf-binary", b"AutoCAD Binary DXF\r\n\x1a\x00\x00\x00SECTION\x00",
