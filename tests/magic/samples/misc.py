@@ -1071,3 +1071,18 @@ add("unisig", b"\xdc\xdc\r\n\x1a\n\x00" + bytes.fromhex("0c3a7f2e5b9d4c1a8e6f2b7
     "Unisig data, UUID identifier")
 add("spyne", b"\xa7\x02\x20\xa0\xe5\xa9\x0a\x8d" + le32(1) + bytes(20), "SPYne container")
 add("tundra", b"\x18TUNDRA24" + b"\x00\x01" + bytes(20), "TUNDRA data")
+add("autorun-maestro", b"MENU\x01\x00" + le16(3) + le32(0x40) + bytes(20), "Autorun Maestro menu")
+add("cloudcompare-bin", b"CCB2" + le32(48) + le32(1) + bytes(20), "CloudCompare entity data (BIN)")
+add("locofile", b"FIL\x01\x01\x02\x00\x00" + le32(1) + bytes(20), "LocoFile data")
+add("gst-art", le32(0x20) + le32(1) + bytes(8) + b"GST:ART\x00" + le32(2) + bytes(12), "GST Art file")
+add("sony-slv", b"slvg" + be32(0x28) + b"fill" + be32(1) + bytes(16), "Sony SLV data")
+for lead in (b"\n", b"\r\n"):
+    add("guymager-info-%d" % len(lead), lead + b"GUYMAGER ACQUISITION INFO FILE\n==============================\n",
+        "Guymager acquisition info text")
+add("easy-cd-creator", b"\x05\x10\x00\x00\x00\x00\x00\x00\x01\x00\x00\x00\x11\x00\x00\x00" + le32(2) + bytes(16),
+    "Roxio Easy CD Creator layout")
+for n, tag in ((1, b"B"), (2, b"C")):
+    add("cif-ci%d" % n, b"\x00" * 15 + tag + b"\xbd\x0a\x00\x01" + le32(0x100) + bytes(6) + b"v1.0a\x00" + bytes(16)
+        + le32(512), "Common Instrument File %d (CI%d), v1.0a" % (n, n))
+add("mathematica-5", b"(************** Content-type: application/mathematica **************\n"
+    b"                     CreatedBy='Mathematica 5.2'\n", "Mathematica notebook text")
