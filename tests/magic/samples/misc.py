@@ -1007,3 +1007,82 @@ add("ruby-marshal-array", b"\x04\x08[\x08i\x06i\x07i\x08", "Ruby marshal data, v
 add("ruby-marshal-string", b"\x04\x08I\"\x0ahello\x06:\x06ET", "Ruby marshal data, version 4.8")
 add("qt-rcc", b"qres\x00\x00\x00\x03" + be32(0x1a4) + be32(0x14) + be32(0x160) + be32(0), "Qt binary resource (rcc), version 3")
 add("registry-pol", b"PReg\x01\x00\x00\x00" + "[Software\\Policies".encode("utf-16-le"), "Windows registry policy file")
+
+
+# ---- Applications of science, engineering, design and the office ----------------------------
+
+# DIF: the TABLE item (vector 0, value 1, the title), then VECTORS, TUPLES, DATA.
+add("dif", b'TABLE\r\n0,1\r\n"Sales"\r\nVECTORS\r\n0,3\r\n""\r\nTUPLES\r\n0,2\r\n""\r\nDATA\r\n0,0\r\n""\r\n',
+    "DIF spreadsheet text")
+# Powerproject: the file id, two zero bytes, the version as eleven digits (major, build), the ODL comment.
+for version, build in ((7, 6), (8, 20), (9, 6), (10, 8), (11, 4), (12, 2), (12, 5)):
+    add("powerproject-%d-%d" % (version, build),
+        b"\x0c\x00\x00\x00PP\x01\x00\x00\x00\x00\x00\x00\x00\x00" + b"%08d%03d " % (version, build)
+        + b"//dodl version and file id\r\n" + b"Project\r\n",
+        "Asta Powerproject plan, version %d" % version)
+add("brio-bqy", b"#BRIF BIN\x00\x05\x00\x00\x00" + bytes(20), "Brio Query document")
+add("moxcel", b"MOXCEL" + b"\x00\x03" + le16(256) + le16(64) + bytes(16), "MOXCEL spreadsheet")
+add("nero-ncd", b"COVER EDITOR" + b"\x00\x06" + le32(0x200) + bytes(16), "Nero CoverDesigner document")
+add("first-choice-graph", b"\x00\x01\x00\x10\x00\x00\x00\x00\x00" + b"RABBITGRAPH" + bytes(20), "PFS:First Choice graph")
+add("winava", b"WinAVA  " + b"3.1\x00" + bytes(20), "SIDOUN WinAVA document")
+add("inspiration", b"application/x-inspiration    Created by software from Inspiration Software, Inc."
+    + bytes(120) + b"\xff\xd8\xff\xe0\x00\x10JFIF", "Inspiration diagram")
+add("fineprint", b"FINCE\x01\x02\x00" + le32(2) + le32(0x40) + bytes(16), "FinePrint document")
+add("prism-3", b"PCFFGRAF" + be32(0x300) + bytes(20), "GraphPad Prism graph, version 1-3")
+add("prism-4", b"PCFFGRA4" + be32(0x400) + bytes(20), "GraphPad Prism graph, version 4")
+for gen, versions in ((b"Be", "2"), (b"Cj", "3-4"), (b"Em", "5-7"), (b"Fk", "8-12")):
+    add("paperport-max-" + versions, b"ViG" + gen + b"\x1a" + le16(1) + le32(0x80) + bytes(20),
+        "PaperPort image (MAX), version " + versions)
+add("powercadd", b"????\x02W\x02W" + be32(0x100) + bytes(20), "PowerCADD drawing")
+add("powerdraw", b"Pd%4\x02\x00\x00\x00" + be32(0x100) + bytes(20), "PowerDraw 6 drawing")
+add("zbrush-zmt", b"ZBrush File." + bytes(4) + le32(1) + bytes(16), "ZBrush data")
+add("zmodeler-1", b"Z3DM" + le32(1) + le32(3) + bytes(16), "ZModeler Z3D model, version 1")
+add("zmodeler-2", b"ZM2S\x02\x00\x00\x00" + le32(3) + bytes(16), "ZModeler Z3D model, version 2")
+add("zmodeler-3", b"ZM3S\x03\x00\x00\x00" + le32(3) + bytes(16), "ZModeler Z3D model, version 3")
+add("superscape-svr", b"SVR\x08\x00\x00\x00\x01\xec" + bytes(23), "Superscape virtual reality world (SVR)")
+add("quadrispace", be32(0x9f087c4e) + le32(2) + bytes(24), "QuadriSpace document")
+add("red-rtn", b"REDTHUMBNAIL\x03\x18" + b"\x00\x00\x00rdi\x01" + bytes(6) + b"\x18"
+    + bytes(3) + b"\x0c\x58\x11\x02\x03\xe8" + bytes(2) + b"\x61\xa8" + bytes(8), "RED camera thumbnail")
+add("after-effects", b"RIFX" + be32(20000) + b"Egg!LIST" + be32(0x10) + b"head", "Adobe After Effects project (RIFX)")
+add("coke-tg1", b"COKE format." + be16(320) + be16(240) + be16(18) + bytes(16), "COKE image (Atari Falcon), 320 x 240")
+for planes in (1, 2, 4, 8):
+    add("multiartist-mg%d" % planes, b"MGH\x01" + bytes([planes]) + bytes(3) + be16(320) + be16(200) + bytes(16),
+        "multiArtist image, %d bitplane%s" % (planes, "" if planes == 1 else "s"))
+
+# NMRView: the magic, spare words, the 2048-byte file header size.
+add("nmrview-be", be32(0xcdab1834) + bytes(8) + be32(2048) + be32(0) + be32(0) + be32(2), "NMRView spectrum data, big-endian")
+add("nmrview-le", le32(0xcdab1834) + bytes(8) + le32(2048) + le32(0) + le32(0) + le32(2), "NMRView spectrum data, little-endian")
+add("sds", b"SDS2\x00\x02\x00\x02" + be32(96) + bytes(20), "Life Technologies SDS run data")
+add("niton-ndt", b"\xba\xfe\xd5\x46\x01\x00\x11\x22" + le32(1) + bytes(20), "Niton XRF analyzer data (NDT)")
+add("snap-mdf", b"SNAP Main data file\x00" + le32(3) + bytes(16), "SNAP main data file")
+add("snap-pdf", b"SNAP Processed data file\x00" + le32(3) + bytes(16), "SNAP processed data file")
+add("reflex-rxd", b"\x00\x023Q.!&@#$!&&\x00\x01" + le16(0x200) + bytes(20), "Borland Reflex database")
+add("lightwright-1", b"LW VERSION 1\r\nShow\r\n", "Lightwright show file, version 1")
+for v in (2, 3, 4):
+    add("lightwright-%d" % v, b"LWFORMAT V%d\r\nShow\r\n" % v, "Lightwright show file, version %d" % v)
+add("etc-express", b"ETC EXP 3.1\r\nSHOW\r\n", "ETC Express show file")
+add("atco-cif", b"ATCO-CIF0500Bus timetables    ACME Buses          20090101120000\r\n",
+    "ATCO-CIF bus timetable text")
+add("canon-cif", b"CI\x01\x00\x11\x14\x11\x10" + le32(0x40) + bytes(20), "Canon CIF data")
+add("canon-mif", b"MI\x01\x01\x02\x00\x00\x00" + le32(0x40) + bytes(20), "Canon MIF data")
+add("pgs-binder", b"8\x00\x00\x00TGBN" + le32(1) + bytes(52), "Sony PictureGear Studio binder")
+add("hmm-pak", b"HMMSYS PackFile\n\x1a" + bytes(15) + le32(12) + bytes(16), "HMMSYS PackFile archive")
+add("unisig", b"\xdc\xdc\r\n\x1a\n\x00" + bytes.fromhex("0c3a7f2e5b9d4c1a8e6f2b7d9a1c3e5f") + b"data",
+    "Unisig data, UUID identifier")
+add("spyne", b"\xa7\x02\x20\xa0\xe5\xa9\x0a\x8d" + le32(1) + bytes(20), "SPYne container")
+add("tundra", b"\x18TUNDRA24" + b"\x00\x01" + bytes(20), "TUNDRA data")
+add("autorun-maestro", b"MENU\x01\x00" + le16(3) + le32(0x40) + bytes(20), "Autorun Maestro menu")
+add("cloudcompare-bin", b"CCB2" + le32(48) + le32(1) + bytes(20), "CloudCompare entity data (BIN)")
+add("locofile", b"FIL\x01\x01\x02\x00\x00" + le32(1) + bytes(20), "LocoFile data")
+add("gst-art", le32(0x20) + le32(1) + bytes(8) + b"GST:ART\x00" + le32(2) + bytes(12), "GST Art file")
+add("sony-slv", b"slvg" + be32(0x28) + b"fill" + be32(1) + bytes(16), "Sony SLV data")
+for lead in (b"\n", b"\r\n"):
+    add("guymager-info-%d" % len(lead), lead + b"GUYMAGER ACQUISITION INFO FILE\n==============================\n",
+        "Guymager acquisition info text")
+add("easy-cd-creator", b"\x05\x10\x00\x00\x00\x00\x00\x00\x01\x00\x00\x00\x11\x00\x00\x00" + le32(2) + bytes(16),
+    "Roxio Easy CD Creator layout")
+for n, tag in ((1, b"B"), (2, b"C")):
+    add("cif-ci%d" % n, b"\x00" * 15 + tag + b"\xbd\x0a\x00\x01" + le32(0x100) + bytes(6) + b"v1.0a\x00" + bytes(16)
+        + le32(512), "Common Instrument File %d (CI%d), v1.0a" % (n, n))
+add("mathematica-5", b"(************** Content-type: application/mathematica **************\n"
+    b"                     CreatedBy='Mathematica 5.2'\n", "Mathematica notebook text")
