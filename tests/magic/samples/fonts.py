@@ -158,3 +158,12 @@ SAMPLES += [
     Sample("fonts-pcl.sfp", b"\x1b)s64W" + be16(64) + b"\0\0" + be16(32) + be16(127) + be16(30) + bytes(16),
            "HP PCL bitmap soft font"),
 ]
+
+SAMPLES += [
+    # as vptovf writes a virtual font: no comment, then the first font definition
+    # (fnt_def1, font 0, its checksum, scale 1.0, design size 10pt and name)
+    Sample("fonts-vf-fntdef.vf", b"\xf7\xca\x00" + be32(0x4bf16079) + be32(0xa00000) + b"\xf3\x00"
+           + be32(0x4bf16079) + be32(0x100000) + be32(0xa00000) + b"\x00\x05cmr10" + b"\x80",
+           "TeX virtual font data"),
+]
+
