@@ -802,3 +802,19 @@ SAMPLES += [
            + b"\x0f\x0a" + bytes(10), "WordPerfect graphics image"),
 ]
 
+
+def scitex_ct(units, separations, mask):
+    """A Scitex CT header: the name, "CT", the parameters at 1024 (height and width
+    as 14-character numbers, then lines and pixels per line)."""
+    return (b"Scan 42".ljust(80) + b"CT" + bytes(1024 - 82) + bytes([units, separations]) + be16(mask)
+            + b"+2.54000000E+1" + b"+3.81000000E+1" + be32(300) + be32(450) + b"\0" + bytes(32))
+
+
+SAMPLES += [
+    Sample("images-scitex-ct-cmyk.sct", scitex_ct(1, 4, 15), "Scitex CT image data, CMYK, units inch"),
+    Sample("images-scitex-ct-gray.ct", scitex_ct(0, 1, 8), "Scitex CT image data, grayscale, units mm"),
+    Sample("images-scitex-ct-rgb.sct", scitex_ct(1, 3, 7), "Scitex CT image data, RGB, units inch"),
+    # cut before the parameters: the name and the mark alone
+    Sample("images-scitex-ct-cut.sct", scitex_ct(1, 3, 7)[:200], "Scitex CT image data"),
+]
+
