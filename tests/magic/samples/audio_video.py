@@ -95,7 +95,10 @@ SAMPLES = [
     Sample("av-amv", riff(b"AMV ", b"LIST" + le32(4) + b"hdrl"), "RIFF (little-endian) data, AMV video"),
     Sample("av-4xm", riff(b"4XMV", b"LIST" + le32(4) + b"HEAD"), "RIFF (little-endian) data, 4X Movie video"),
     Sample("av-xwma", riff(b"XWMA", fmt(0x161, 2, 44100, 16)), "RIFF (little-endian) data, XWMA audio"),
-    Sample("av-coreldraw", riff(b"CDR9", chunk(b"vrsn", le16(900))), "RIFF (little-endian) data, CorelDRAW drawing"),
+    Sample("av-coreldraw", riff(b"CDR9", chunk(b"vrsn", le16(900))), "RIFF (little-endian) data, CorelDRAW drawing, version 9"),
+    # a form letter with no version known here names the drawing alone
+    Sample("av-coreldraw-unknown-letter", riff(b"CDRZ", chunk(b"vrsn", le16(2700))),
+           "RIFF (little-endian) data, CorelDRAW drawing"),
     # RIFF of a kind not listed is not named; nor is text that starts with the word
     Sample("av-riff-other", riff(b"ZZZZ", chunk(b"abcd", b"\x80\x81")), "data"),
     Sample("av-riff-text", b"RIFF and FORM are the chunked containers of the 1980s.\n", "English text"),
@@ -1004,4 +1007,20 @@ SAMPLES += [
     Sample("av-wsd.wsd", b"1bit\0\0\0\0\x11\0\0\0" + be32(0x1000) + be32(0x800) + bytes(16), "WSD 1-bit audio"),
     Sample("av-dahua.dav", b"DHAV\xfd\x00\x00\x00" + le32(1) + le32(0x4000) + bytes(16), "Dahua DAV video (CCTV)"),
     Sample("av-hikvision.mp4", b"IMKH\x01\x01\x00\x00\x02\x00\x00\x01\x11\x71\x01\x10" + bytes(24), "Hikvision video (CCTV)"),
+]
+
+# CorelDRAW's RIFF drawings, one per form letter: the version chunk holds the
+# version times 100, the page and document chunks follow.
+SAMPLES += [
+    Sample("av-coreldraw%s.cdr" % name, riff(form, chunk(b"vrsn", le16(version)), b"LIST" + le32(4) + b"page"),
+           "RIFF (little-endian) data, CorelDRAW drawing, version %s" % name)
+    for form, version, name in [
+        (b"CDR ", 300, "3"), (b"CDR4", 400, "4"), (b"CDR5", 500, "5"), (b"CDR6", 600, "6"),
+        (b"CDR7", 700, "7"), (b"CDR8", 800, "8"), (b"CDRA", 1000, "10"), (b"CDRB", 1100, "11"),
+        (b"CDRC", 1200, "12"), (b"CDRD", 1300, "X3")]
+] + [
+    Sample("av-coreldraw8-bidi.cdr", riff(b"cdr8", chunk(b"vrsn", le16(800))),
+           "RIFF (little-endian) data, CorelDRAW drawing, version 8 (bidirectional)"),
+    Sample("av-heif-sequence.heics", be32(24) + b"ftyphevc" + be32(0) + b"msf1hevc" + be32(8) + b"free",
+           "ISO Media, HEIF image sequence, HEVC"),
 ]

@@ -158,3 +158,35 @@ SAMPLES += [
     Sample("fonts-pcl.sfp", b"\x1b)s64W" + be16(64) + b"\0\0" + be16(32) + be16(127) + be16(30) + bytes(16),
            "HP PCL bitmap soft font"),
 ]
+
+SAMPLES += [
+    # as vptovf writes a virtual font: no comment, then the first font definition
+    # (fnt_def1, font 0, its checksum, scale 1.0, design size 10pt and name)
+    Sample("fonts-vf-fntdef.vf", b"\xf7\xca\x00" + be32(0x4bf16079) + be32(0xa00000) + b"\xf3\x00"
+           + be32(0x4bf16079) + be32(0x100000) + be32(0xa00000) + b"\x00\x05cmr10" + b"\x80",
+           "TeX virtual font data"),
+]
+
+SAMPLES += [
+    # FileMaker Pro databases (versions 3 to 6, and 7 on with "HBAM7") open with the
+    # TrueType tag and 2 where a font has its table count: no font's table directory
+    Sample("fonts-not-filemaker.fp5", bytes.fromhex("000100000002000100050002000200c0") + bytes(32), "data"),
+    Sample("fonts-not-filemaker.fmp12", bytes.fromhex("000100000002000100050002000200c0") + b"HBAM7" + bytes(32),
+           "data"),
+] + [
+    # the table count ends the first test: every count a font may have, and one past
+    Sample("fonts-ttf-%d-tables" % n, sfnt(b"\0\1\0\0", n),
+           "TrueType Font data, %d table%s" % (n, "" if n == 1 else "s") if n < 64 else "data")
+    for n in [1] + list(range(3, 65))
+]
+
+SAMPLES += [
+    # an LWFN file's resource fork: its header (data at 256, the map after the data),
+    # the file's type and creator where the Finder copy keeps them, then the first
+    # POST resource: its length, type 1 (text) and the font program's first line
+    Sample("fonts-lwfn-resource-fork", pad(be32(256) + be32(0x9100) + be32(0x8e00) + be32(0x300), 82)
+           + pad(b"LWFNASPF", 256 - 82) + be32(2046) + b"\x01\x00"
+           + b"%!PS-AdobeFont-1.0: Times-Roman 001.007\r%%CreationDate: Thu May 1 1997\r",
+           "PostScript Type 1 font, Macintosh resource fork"),
+]
+

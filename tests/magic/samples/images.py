@@ -786,3 +786,35 @@ SAMPLES += [
                                                (65, b"\x01" + le16(80) + le16(1))),
            "PCX ver. 3.0 image data, unencoded, bounding box [0, 0] - [639, 479]"),
 ]
+
+SAMPLES += [
+    # the first AutoCAD releases: the release string in six bytes, then the
+    # header's drawing limits and entity offsets
+    Sample("images-dwg-%s.dwg" % name, pad(release, 6) + le16(0) + le32(0x1f0) + le32(0x5a4) + bytes(12),
+           "DWG AutoCAD drawing, release %s (%s)" % (name, release.decode()))
+    for release, name in [(b"MC0.0", "1.0"), (b"AC1.2", "1.2"), (b"AC1.3", "1.3"), (b"AC1.40", "1.4")]
+] + [
+    # a DXB file opens with its banner, then a number mode record (135) and lines (1)
+    Sample("images-dxb.dxb", b"AutoCAD DXB 1.0\r\n\x1a\x00" + b"\x87" + le16(0) + b"\x01" + le16(0) * 4,
+           "AutoCAD drawing interchange binary (DXB)"),
+    # WordPerfect 6's graphics, version 2.0 of the format: product 1, file type 22
+    Sample("images-wpg2.wpg", b"\xffWPC" + le32(16) + b"\x01\x16\x02\x00" + le16(0) + le16(0)
+           + b"\x0f\x0a" + bytes(10), "WordPerfect graphics image"),
+]
+
+
+def scitex_ct(units, separations, mask):
+    """A Scitex CT header: the name, "CT", the parameters at 1024 (height and width
+    as 14-character numbers, then lines and pixels per line)."""
+    return (b"Scan 42".ljust(80) + b"CT" + bytes(1024 - 82) + bytes([units, separations]) + be16(mask)
+            + b"+2.54000000E+1" + b"+3.81000000E+1" + be32(300) + be32(450) + b"\0" + bytes(32))
+
+
+SAMPLES += [
+    Sample("images-scitex-ct-cmyk.sct", scitex_ct(1, 4, 15), "Scitex CT image data, CMYK, units inch"),
+    Sample("images-scitex-ct-gray.ct", scitex_ct(0, 1, 8), "Scitex CT image data, grayscale, units mm"),
+    Sample("images-scitex-ct-rgb.sct", scitex_ct(1, 3, 7), "Scitex CT image data, RGB, units inch"),
+    # cut before the parameters: the name and the mark alone
+    Sample("images-scitex-ct-cut.sct", scitex_ct(1, 3, 7)[:200], "Scitex CT image data"),
+]
+
