@@ -170,9 +170,10 @@ SAMPLES += [
 SAMPLES += [
     # FileMaker Pro databases (versions 3 to 6, and 7 on with "HBAM7") open with the
     # TrueType tag and 2 where a font has its table count: no font's table directory
-    Sample("fonts-not-filemaker.fp5", bytes.fromhex("000100000002000100050002000200c0") + bytes(32), "data"),
-    Sample("fonts-not-filemaker.fmp12", bytes.fromhex("000100000002000100050002000200c0") + b"HBAM7" + bytes(32),
-           "data"),
+    Sample("fonts-not-filemaker.fp5", bytes.fromhex("0001000000020001000500020002c0") + bytes(527) + b"Pro 5.0" + bytes(32),
+           "FileMaker Pro database, version 5"),
+    Sample("fonts-not-filemaker.fmp12", bytes.fromhex("0001000000020001000500020002c0") + b"HBAM7" + bytes(32),
+           "FileMaker Pro database, version 7 or later"),
 ] + [
     # the table count ends the first test: every count a font may have, and one past
     Sample("fonts-ttf-%d-tables" % n, sfnt(b"\0\1\0\0", n),
