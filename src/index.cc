@@ -12,15 +12,28 @@
 // under the byte found there. Every other top-level test needs a byte the block does
 // not have there, so it fails; the first candidate in table order that holds is the
 // first top-level test that holds, exactly as the plain walk finds.
+//
+// Before a candidate is tried, up to eight of the bytes it needs are compared in one
+// load (its probe): most candidates fail there, for the price of a few instructions.
 #include "index.h"
 
 #include <algorithm>
+#include <cstring>
 #include <tuple>
 #include <vector>
 
 namespace file {
 
 namespace {
+// A top-level test with the bytes it needs among the eight at `offset`: it cannot hold
+// unless those eight bytes, masked, equal `value`. A test needing none has mask 0.
+struct probe {
+    tint entry;
+    std::uint32_t offset;
+    std::uint64_t mask;
+    std::uint64_t value;
+};
+
 // The tests that need a byte at one place: those needing byte b are
 // keyed[start[b] .. start[b + 1]), in table order.
 struct place {
@@ -31,15 +44,15 @@ struct place {
 struct top_index {
     std::uint64_t generation = 0;  // of the table it was built for; 0 is no table's
     std::vector<place> places;     // ordered by offset
-    std::vector<tint> keyed;
-    std::vector<tint> general;     // in table order
+    std::vector<probe> keyed;
+    std::vector<probe> general;    // in table order
 };
 
 // A top-level test filed under the byte it needs at a place.
 struct key {
     long long offset;
     unsigned char byte;
-    tint entry;
+    probe test;
 };
 }  // namespace
 
@@ -98,6 +111,37 @@ static bool key_of(const magic_entry& m, long long& place_offset, unsigned char&
     return true;
 }
 
+// The probe of a top-level test: the bytes it needs among the first eight it compares.
+static probe probe_of(tint entry) {
+    const magic_entry& m = magic[entry];
+    probe p{entry, 0, 0, 0};
+    if (m.level != 0 || m.relation != '=' || (m.offset_flags & OFF_INDIRECT)) return p;
+    auto offset = static_cast<tint>(m.offset);
+    if (offset < 0) return p;
+    unsigned char bytes[32];
+    bool needed[32] = {};
+    int size = std::min(compared_bytes(m, bytes, needed), 8);
+    unsigned char mask[8] = {}, value[8] = {};
+    for (int k = 0; k < size; ++k) {
+        mask[k] = needed[k] ? 0xff : 0;
+        value[k] = needed[k] ? bytes[k] : 0;
+    }
+    // Kept in the order of the bytes in memory, as the eight are loaded.
+    p.offset = static_cast<std::uint32_t>(offset);
+    std::memcpy(&p.mask, mask, 8);
+    std::memcpy(&p.value, value, 8);
+    return p;
+}
+
+// Whether the test of `p` may hold on the block: false only when a byte it needs
+// differs. Within eight bytes of the end the test alone decides.
+static bool may_hold(const probe& p, const unsigned char* buf, long long size) {
+    if (static_cast<long long>(p.offset) + 8 > size) return true;
+    std::uint64_t bytes;
+    std::memcpy(&bytes, buf + p.offset, 8);
+    return (bytes & p.mask) == p.value;
+}
+
 // The keys of the top-level tests, by place, then byte, then table order; the tests
 // without one go to the general list.
 static std::vector<key> keys_of_table() {
@@ -107,14 +151,14 @@ static std::vector<key> keys_of_table() {
         const magic_entry& m = magic[i];
         // Entry 0 is tried first whatever its level; other continuations never start a walk.
         if (m.level != 0 && i != 0) continue;
-        key k{0, 0, i};
+        key k{0, 0, probe_of(i)};
         if (m.level == 0 && key_of(m, k.offset, k.byte))
             keys.push_back(k);
         else
-            filed.general.push_back(i);
+            filed.general.push_back(k.test);
     }
     std::sort(keys.begin(), keys.end(), [](const key& a, const key& b) {
-        return std::tie(a.offset, a.byte, a.entry) < std::tie(b.offset, b.byte, b.entry);
+        return std::tie(a.offset, a.byte, a.test.entry) < std::tie(b.offset, b.byte, b.test.entry);
     });
     return keys;
 }
@@ -146,14 +190,14 @@ static void fill_places(const std::vector<key>& keys, const std::vector<std::siz
     for (std::size_t p = 0; p < kept.size(); ++p) {
         std::size_t at = starts[p], end = starts[p + 1];
         if (!kept[p]) {
-            for (; at < end; ++at) filed.general.push_back(keys[at].entry);
+            for (; at < end; ++at) filed.general.push_back(keys[at].test);
             continue;
         }
         place& pl = filed.places.emplace_back();
         pl.offset = keys[at].offset;
         for (int b = 0; b < 256; ++b) {
             pl.start[b] = static_cast<std::uint32_t>(filed.keyed.size());
-            for (; at < end && keys[at].byte == b; ++at) filed.keyed.push_back(keys[at].entry);
+            for (; at < end && keys[at].byte == b; ++at) filed.keyed.push_back(keys[at].test);
         }
         pl.start[256] = static_cast<std::uint32_t>(filed.keyed.size());
     }
@@ -166,7 +210,8 @@ void index_table() {
     std::vector<bool> kept;
     std::vector<std::size_t> starts = place_starts(keys, kept);
     fill_places(keys, starts, kept);
-    std::sort(filed.general.begin(), filed.general.end());
+    std::sort(filed.general.begin(), filed.general.end(),
+              [](const probe& a, const probe& b) { return a.entry < b.entry; });
 }
 
 void drop_index() { filed = top_index{}; }
@@ -184,17 +229,18 @@ tint first_indexed(const unsigned char* buf, long long size, bool (*holds)(tint,
     for (const place& p : filed.places) {
         if (p.offset >= size) break;  // the places come by offset
         unsigned char b = buf[p.offset];
-        for (std::uint32_t k = p.start[b]; k < p.start[b + 1] && filed.keyed[k] < first; ++k) {
-            if (holds(filed.keyed[k], walk)) {
-                first = filed.keyed[k];
+        for (std::uint32_t k = p.start[b]; k < p.start[b + 1] && filed.keyed[k].entry < first; ++k) {
+            const probe& t = filed.keyed[k];
+            if (may_hold(t, buf, size) && holds(t.entry, walk)) {
+                first = t.entry;
                 break;
             }
         }
     }
-    for (tint magindex : filed.general) {
-        if (magindex >= first) break;
-        if (holds(magindex, walk)) {
-            first = magindex;
+    for (const probe& t : filed.general) {
+        if (t.entry >= first) break;
+        if (may_hold(t, buf, size) && holds(t.entry, walk)) {
+            first = t.entry;
             break;
         }
     }
