@@ -10,8 +10,12 @@
 // of each file goes back through a pipe. This process replays the lists in the
 // order of the names through its own streams: the same writes in the same order give
 // the same bytes, the same buffering, the same point where a failing output stops the
-// run, and the same fatal message where a worker met one. Standard input is read here,
-// in its turn.
+// run, and the same fatal message where a worker met one.
+//
+// This process is one of the workers too: it keeps a share of the names and classifies
+// each when its turn to be written comes, straight to its own streams, so one CPU
+// needs no fork and no process waits on the others for nothing. Standard input is
+// read here, in its turn.
 //
 // Names are handed out a window at a time, so a name list is read as the work goes
 // and memory does not grow with it. A worker that meets a fatal error ends, and so
@@ -58,21 +62,38 @@ struct worker {
     std::string received;    // lists read; those before `replayed` are written
     std::size_t replayed = 0;
     std::size_t in_flight = 0;  // names handed out whose lists are not yet replayed
+    std::size_t scanned = 0;    // `received` is read as whole writes up to here
+    std::size_t ready = 0;      // of `in_flight`, the names whose lists are here whole
+    std::size_t unsent = 0;     // of those, the names still in `to_send`
     bool ended = false;      // its end of the lists is closed
 };
 
-// Each worker has this many names at most between being handed out and replayed; a
-// full window is let down to half before more names go out, so that names and lists
-// move in batches of a few system calls.
-constexpr std::size_t names_per_worker = 32;
+// Names and lists move in batches of this many, so that each costs a fraction of a
+// system call; a worker is sent its names as soon as it has less than a batch to do.
+constexpr std::size_t batch = 16;
+
+// Each worker has this many names at most between being handed out and replayed. The
+// window is several batches deep, so that a worker always has names queued while its
+// last batch of lists waits for its turn to be written.
+constexpr std::size_t names_per_worker = 8 * batch;
+
+// In `order`, a name this process keeps.
+constexpr std::size_t self = static_cast<std::size_t>(-1);
+
+struct own_name {
+    std::string name;
+    tint width;
+};
 
 struct run_state {
-    std::vector<worker> workers;
+    std::vector<worker> workers;    // the forked ones
     std::deque<std::size_t> order;  // the worker of each name in flight, in name order
+    std::deque<own_name> own;       // the names kept here, in name order
     pid_t parent = 0;               // the process that writes the lines
     bool started = false;           // the workers are there
     bool alone = false;             // decided: this run has no workers
     bool replaying = false;
+    std::size_t handed = 0;         // names handed out so far
     bool held = false;              // the first name waits for a second one
     std::string held_name;
     tint held_width = 0;
@@ -171,6 +192,7 @@ void worker_at_exit() {
 
     std::string in;
     std::size_t at = 0;
+    std::size_t done = 0;
     for (;;) {
         if (in.size() - at < 8 || in.size() - at < 8 + get_u32(in.data() + at)) {
             // No whole name left: what was caught goes out before waiting for more.
@@ -191,7 +213,7 @@ void worker_at_exit() {
         process(name.c_str(), width);
         caught += end_of_file;
         put_u32(caught, 0);
-        if (caught.size() > (1 << 16)) send_caught();
+        if (++done % batch == 0 || caught.size() > (1 << 16)) send_caught();
     }
 }
 
@@ -215,6 +237,7 @@ void stop_workers() {
     // without them.
     std::vector<worker>().swap(run.workers);
     run.order.clear();
+    std::deque<own_name>().swap(run.own);
     std::string().swap(run.held_name);
 }
 
@@ -226,6 +249,7 @@ void parent_before_fatal() {
     drain();
 }
 
+// Forks `count` workers besides this process; false when none could be made.
 bool start(std::size_t count) {
     std::fflush(stdout);
     std::fflush(stderr);
@@ -262,18 +286,31 @@ bool start(std::size_t count) {
         w.results = results[0];
         run.workers.push_back(w);
     }
-    if (run.workers.size() < 2) {
-        stop_workers();
-        return false;
-    }
+    if (run.workers.empty()) return false;
     run.started = true;
     std::atexit(stop_workers);
     return true;
 }
 
+// Counts the lists that have come whole since the last look.
+void count_ready(worker& w) {
+    const std::string& r = w.received;
+    while (r.size() - w.scanned >= 5) {
+        std::size_t length = get_u32(r.data() + w.scanned + 1);
+        if (r.size() - w.scanned - 5 < length) break;
+        char code = r[w.scanned];
+        w.scanned += 5 + length;
+        if (code == end_of_file || code == exit_code) ++w.ready;
+    }
+}
+
+// The names a worker has still to classify, as far as this process knows.
+std::size_t backlog(const worker& w) { return w.in_flight - w.ready; }
+
 // The list of the next file in `w`'s bytes: its length in bytes, or 0 while it is not
 // whole.
 std::size_t whole_list(const worker& w) {
+    if (w.ready == 0) return 0;
     const std::string& r = w.received;
     std::size_t at = w.replayed;
     while (r.size() - at >= 5) {
@@ -326,9 +363,19 @@ void replay(const char* r, std::size_t size) {
     std::exit(WIFEXITED(status) ? WEXITSTATUS(status) : 1);
 }
 
-// Writes the lists that are whole, in name order.
+// Writes the lists that are whole, in name order, and classifies the names kept here
+// as their turn comes. A fatal error there ends the run at that name, as it would have.
 void replay_ready() {
     while (!run.order.empty()) {
+        if (run.order.front() == self) {
+            own_name next = std::move(run.own.front());
+            run.own.pop_front();
+            run.order.pop_front();
+            run.replaying = true;
+            process(next.name.c_str(), next.width);
+            run.replaying = false;
+            continue;
+        }
         worker& w = run.workers[run.order.front()];
         std::size_t size = whole_list(w);
         if (size == 0) {
@@ -337,37 +384,48 @@ void replay_ready() {
         }
         run.order.pop_front();
         --w.in_flight;
+        --w.ready;
         std::size_t at = w.replayed;
         w.replayed += size;
         replay(w.received.data() + at, size);
         // What is written goes once it is most of the buffer, so that little is moved.
         if (w.replayed > w.received.size() / 2) {
             w.received.erase(0, w.replayed);
+            w.scanned -= w.replayed;
             w.replayed = 0;
         }
     }
 }
 
-// Sends names, reads lists and writes those that are whole, waiting until one of
-// these can be done.
-void pump() {
+// Writes what the socket takes of the names not yet sent.
+void send_names(worker& w) {
+    ssize_t n = send(w.tasks, w.to_send.data(), w.to_send.size(), MSG_NOSIGNAL);
+    if (n > 0) w.to_send.erase(0, static_cast<std::size_t>(n));
+    else if (n < 0 && errno != EAGAIN && errno != EINTR) w.to_send.clear();  // it has gone
+    if (w.to_send.empty()) w.unsent = 0;
+}
+
+// Sends names, reads lists and writes those that are whole, waiting (when `wait` and a
+// worker's list is next) until one of these can be done.
+void pump(bool wait = true) {
+    replay_ready();
+    if (run.order.empty()) return;
     std::vector<pollfd> fds;
     for (const worker& w : run.workers) {
         fds.push_back({w.ended ? -1 : w.results, POLLIN, 0});
         fds.push_back({w.to_send.empty() ? -1 : w.tasks, POLLOUT, 0});
     }
-    if (poll(fds.data(), fds.size(), -1) < 0 && errno != EINTR) return;
+    if (poll(fds.data(), fds.size(), wait ? -1 : 0) < 0 && errno != EINTR) return;
     for (std::size_t k = 0; k < run.workers.size(); ++k) {
         worker& w = run.workers[k];
-        if (fds[2 * k + 1].revents) {
-            ssize_t n = send(w.tasks, w.to_send.data(), w.to_send.size(), MSG_NOSIGNAL);
-            if (n > 0) w.to_send.erase(0, static_cast<std::size_t>(n));
-            else if (n < 0 && errno != EAGAIN && errno != EINTR) w.to_send.clear();  // it has gone
-        }
+        if (fds[2 * k + 1].revents) send_names(w);
         if (fds[2 * k].revents) {
             char buf[1 << 16];
             ssize_t n = read(w.results, buf, sizeof buf);
-            if (n > 0) w.received.append(buf, static_cast<std::size_t>(n));
+            if (n > 0) {
+                w.received.append(buf, static_cast<std::size_t>(n));
+                count_ready(w);
+            }
             else if (n == 0 || (errno != EINTR && errno != EAGAIN)) w.ended = true;
         }
     }
@@ -382,20 +440,35 @@ void drain() {
     while (!run.order.empty()) pump();
 }
 
+// Queues a name for the worker with the least to do, or keeps it here while this
+// process has less to do than that worker: the more time goes into writing the
+// others' lines, the fewer names it keeps. A full window waits until every worker has
+// room for a batch again; a batch goes out once it is whole, or at once to a worker
+// about to run dry; lists that have come are written a batch at a time.
 void hand_out(const char* name, tint width) {
-    std::size_t window = names_per_worker * run.workers.size();
+    std::size_t sharing = run.workers.size() + 1;
+    std::size_t window = names_per_worker * sharing;
     if (run.order.size() >= window)
-        while (run.order.size() > window / 2) pump();
+        while (run.order.size() > window - batch * sharing) pump();
     std::size_t pick = 0;
     for (std::size_t k = 1; k < run.workers.size(); ++k)
-        if (run.workers[k].in_flight < run.workers[pick].in_flight) pick = k;
+        if (backlog(run.workers[k]) < backlog(run.workers[pick])) pick = k;
+    if (run.own.size() < backlog(run.workers[pick])) {
+        run.own.push_back({name, width});
+        run.order.push_back(self);
+        if (++run.handed % batch == 0) pump(false);
+        return;
+    }
     worker& w = run.workers[pick];
     std::size_t length = std::strlen(name);
     put_u32(w.to_send, static_cast<std::uint32_t>(length));
     put_u32(w.to_send, static_cast<std::uint32_t>(static_cast<std::int32_t>(width)));
     w.to_send.append(name, length);
     ++w.in_flight;
+    ++w.unsent;
     run.order.push_back(pick);
+    if (w.unsent >= batch || backlog(w) <= batch) send_names(w);
+    if (++run.handed % batch == 0) pump(false);
 }
 
 void hold(const char* name, tint width) {
@@ -418,7 +491,7 @@ void classify(const char* name, tint width) {
         process(name, width);
     } else if (!run.held) {
         hold(name, width);  // with no second name, the run is a one-file run
-    } else if (std::size_t count = wanted_workers(); count < 2 || !start(count)) {
+    } else if (std::size_t count = wanted_workers(); count < 2 || !start(count - 1)) {
         run.alone = true;
         drain();
         process(name, width);
