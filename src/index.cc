@@ -46,6 +46,7 @@ struct top_index {
     std::vector<place> places;     // ordered by offset
     std::vector<probe> keyed;
     std::vector<probe> general;    // in table order
+    std::vector<probe> every;      // of each entry, for the continuations of a group
 };
 
 // A top-level test filed under the byte it needs at a place.
@@ -111,11 +112,11 @@ static bool key_of(const magic_entry& m, long long& place_offset, unsigned char&
     return true;
 }
 
-// The probe of a top-level test: the bytes it needs among the first eight it compares.
+// The probe of a test: the bytes it needs among the first eight it compares.
 static probe probe_of(tint entry) {
     const magic_entry& m = magic[entry];
     probe p{entry, 0, 0, 0};
-    if (m.level != 0 || m.relation != '=' || (m.offset_flags & OFF_INDIRECT)) return p;
+    if (m.relation != '=' || (m.offset_flags & OFF_INDIRECT)) return p;
     auto offset = static_cast<tint>(m.offset);
     if (offset < 0) return p;
     unsigned char bytes[32];
@@ -151,7 +152,7 @@ static std::vector<key> keys_of_table() {
         const magic_entry& m = magic[i];
         // Entry 0 is tried first whatever its level; other continuations never start a walk.
         if (m.level != 0 && i != 0) continue;
-        key k{0, 0, probe_of(i)};
+        key k{0, 0, filed.every[static_cast<std::size_t>(i)]};
         if (m.level == 0 && key_of(m, k.offset, k.byte))
             keys.push_back(k);
         else
@@ -206,6 +207,8 @@ static void fill_places(const std::vector<key>& keys, const std::vector<std::siz
 void index_table() {
     filed = top_index{};
     filed.generation = table_generation;
+    filed.every.reserve(static_cast<std::size_t>(std::max<tint>(nmagic, 0)));
+    for (tint i = 0; i < nmagic; ++i) filed.every.push_back(probe_of(i));
     std::vector<key> keys = keys_of_table();
     std::vector<bool> kept;
     std::vector<std::size_t> starts = place_starts(keys, kept);
@@ -245,6 +248,12 @@ tint first_indexed(const unsigned char* buf, long long size, bool (*holds)(tint,
         }
     }
     return first;
+}
+
+bool may_hold_entry(tint entry, const unsigned char* buf, long long size) {
+    if (filed.generation != table_generation || entry < 0 || static_cast<std::size_t>(entry) >= filed.every.size())
+        return true;
+    return may_hold(filed.every[static_cast<std::size_t>(entry)], buf, size);
 }
 
 }  // namespace file

@@ -18,4 +18,9 @@ void drop_index();
 tint first_indexed(const unsigned char* buf, long long size, bool (*holds)(tint, const void*),
                    const void* walk);
 
+// False when the test of `entry`, at any level, cannot hold on the `size` bytes at
+// `buf` because a byte it needs differs; true when it may, or when the index does not
+// belong to the table.
+bool may_hold_entry(tint entry, const unsigned char* buf, long long size);
+
 }  // namespace file

@@ -48,6 +48,8 @@ static void print_group(const byte_view& d, tint magindex) {
         m = &magic[++magindex];
         if (m->level > cont_level) continue;
         cont_level = m->level;
+        // Without the trace, a test whose probe fails is not tried: it would fail.
+        if (!debug && !may_hold_entry(magindex, d.buf, d.size)) continue;
         if (!mcheck(d, m)) continue;
         // The rule looks at the description text, not at what it prints.
         if (need_separator && m->no_space == 0 && *desc_of(m)) {

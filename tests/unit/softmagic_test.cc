@@ -369,6 +369,14 @@ TEST(SoftmagicIndex, FindsTheFirstGroupThatHolds) {
         {"a place past the NUL", {text(0, 6, "\0"s, '=', "far"), yes(0, "near")}, A, "near", 1},
         {"a masked string needs none of its bytes", {masked(text(0, 0, "abc", '=', "ok"), 4)}, "cbc", "ok", 1},
         {"a negative offset", {test(0, -1, BYTE, '=', 0, "x"), yes(0, "A")}, A, "A", 1},
+        // Eight needed bytes are compared in one load before a test is tried.
+        {"a string that differs past its eighth byte",
+         {text(0, 0, "ABCDEFGHIJ", '=', "long"), yes(0, "other")}, "ABCDEFGHIXKLMNOPQRS", "other", 1},
+        {"and one that holds", {text(0, 0, "ABCDEFGHIJ", '=', "long"), yes(0, "other")}, "ABCDEFGHIJKLMNOPQRS",
+         "long", 1},
+        {"continuations: one that differs within eight bytes, one near the end",
+         {yes(0, "A"), text(1, 1, "BCDX", '=', "no"), text(1, 14, "OPQR", '=', "end")}, "ABCDEFGHIJKLMNOPQR",
+         "A end", 1},
         {"more places than are filed", many_places, hundred, "at 90", 1},
         // The 16-bit class's offset is its low 16 bits, where the byte is needed too.
         {"an offset of 0x10002", {test(0, 0x10002, BYTE, '=', 'C', "ok")}, A, c16 ? "ok" : "", c16 ? 1 : 0},
