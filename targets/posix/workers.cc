@@ -64,7 +64,7 @@ struct worker {
     std::size_t in_flight = 0;  // names handed out whose lists are not yet replayed
     std::size_t scanned = 0;    // `received` is read as whole writes up to here
     std::size_t ready = 0;      // of `in_flight`, the names whose lists are here whole
-    std::size_t unsent = 0;     // of those, the names still in `to_send`
+    std::size_t unsent = 0;     // of `in_flight`, the names still in `to_send`
     bool ended = false;      // its end of the lists is closed
 };
 
@@ -72,9 +72,9 @@ struct worker {
 // system call; a worker is sent its names as soon as it has less than a batch to do.
 constexpr std::size_t batch = 16;
 
-// Each worker has this many names at most between being handed out and replayed. The
-// window is several batches deep, so that a worker always has names queued while its
-// last batch of lists waits for its turn to be written.
+// The window: this many names per process (the workers and this one) at most between
+// being handed out and written. It is several batches deep, so that a worker always
+// has names queued while its last batch of lists waits for its turn to be written.
 constexpr std::size_t names_per_worker = 8 * batch;
 
 // In `order`, a name this process keeps.
