@@ -5,6 +5,7 @@ magic/development and magic/databases that hold them): message catalogs, Git
 and Mercurial files, editor files, serialized data, key stores, torrents and
 application containers; geographic, scientific and engineering data."""
 import struct
+import zlib
 
 from samplelib import Sample, at, be16, be32, le16, le32
 
@@ -1086,3 +1087,8 @@ for n, tag in ((1, b"B"), (2, b"C")):
         + le32(512), "Common Instrument File %d (CI%d), v1.0a" % (n, n))
 add("mathematica-5", b"(************** Content-type: application/mathematica **************\n"
     b"                     CreatedBy='Mathematica 5.2'\n", "Mathematica notebook text")
+# Siegfried signatures as the program saves them: the magic, version 1.10,
+# then the deflated signature data.
+_sf = zlib.compressobj(1, zlib.DEFLATED, -15)
+add("siegfried.sig", b"sf\x00\xff\x01\x0a" + _sf.compress(b"\x01\x00pronom\x00DROID_SignatureFile_V118.xml" * 4)
+    + _sf.flush(), "Siegfried signature file, version 1.10")

@@ -855,3 +855,17 @@ for name, root, kind in [
     if name not in DOCUMENTS_NAME:
         add("xml-dev-utf8-" + name, XML_DECL_UTF8 + root + b"\n", kind + ", XML 1.0 document text")
     add("xml-dev-" + name, XML_DECL + root + b"\n", kind + ", XML 1.0 document text")
+
+# A shell archive as GNU shar writes it: the interpreter line, then the comment.
+add("shar-gnu.shar", b"#!/bin/sh\n# This is a shell archive (produced by GNU sharutils 4.15.2).\n"
+    b"# To extract the files from this archive, save it to some FILE, remove\n", "shell archive text")
+# Management Console files (.msc): the declaration, CR LF, the root with its version.
+add("mmc.msc", b'<?xml version="1.0"?>\r\n<MMC_ConsoleFile ConsoleVersion="3.0" ProgramMode="Author">\r\n'
+    b'  <ConsoleFileID>a8b3c2d1-0e4f-4a5b-9c6d-7e8f9a0b1c2d</ConsoleFileID>\r\n',
+    "Microsoft Management Console document, XML 1.0 document text")
+# RED camera metadata (.RMD): a standalone declaration, then the REDXIF doctype.
+add("red.rmd", b'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<!DOCTYPE REDXIF>\n'
+    b'<redxif version="1.0">\n  <clip_metadata>\n', "RED camera metadata (RMD), XML 1.0 document text")
+# Windows Media profiles: UTF-16 with the mark, the <PRX> root, then the profile.
+add("wm-profile.prx", '\ufeff<PRX>\r\n  <profile version="589824" storageformat="1" name="Video 256K">\r\n'
+    .encode("utf-16-le"), "Windows Media profile (PRX) text, UTF-16 little-endian")
