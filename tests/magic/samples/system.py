@@ -965,3 +965,26 @@ SAMPLES += [
               (104, b"\x03\x0a"), (106, b"C:".ljust(16, b"\0")), (125, b"\x01"), (128, b"VTBL")),
            "QIC tape volume table: \"Weekly backup                               \""),
 ]
+
+# Disc and floppy images of copy tools and emulators.
+# cloop as create_compressed_fs writes it: the 128-byte shell header, then 64 KiB
+# blocks, 9 of them, and the start of the block offsets.
+CLOOP_HEAD = pad(b"#!/bin/sh\n#V2.0 Format\nmodprobe cloop file=$0 && mount -r -t iso9660 /dev/cloop $1\nexit $?\n", 128)
+SAMPLES += [
+    Sample("system-cloop.img", CLOOP_HEAD + be32(65536) + be32(9) + struct.pack(">QQ", 216, 0x1f20c),
+           "cloop compressed disk image, V2.0, 65536-byte blocks, 9 blocks"),
+    # UltraISO: a 48-byte header of version 1, the serial, 2048-byte sectors,
+    # the sector count, no password, one segment, 64 KiB blocks.
+    Sample("system-image.isz", b"IsZ!\x30\x01" + le32(0x5a3c9e12) + le16(2048) + le32(333000) + b"\x00"
+           + struct.pack("<Q", 0) + le32(10407) + le32(65536) + b"\x03\x00" + le32(48) + le32(0) + le32(31269) + b"\x00",
+           "ISZ compressed disc image, version 1, 2048-byte sectors"),
+    # CopyQM: 512-byte sectors, 2880 of them, 18 a track, 2 heads, the comment.
+    Sample("system-disk.cqm", at(133, (0, b"CQ\x14" + le16(512) + le16(2880)), (16, le16(18) + le16(2)),
+                                 (0x58, b"DOS 6.22 boot disk\0")),
+           "CopyQM floppy image"),
+    Sample("system-disk.86f", b"86BF" + le16(0x020c) + le16(0x0001) + le32(0x0e) + bytes(24),
+           "86Box floppy image (86F), version 2.12"),
+    Sample("system-old.adf", b"UAE--ADF" + (b"\x44\x89" + be16(12668)) * 8, "Amiga extended disk image (UAE--ADF)"),
+    Sample("system-ext.adf", b"UAE-1ADF" + be16(0) + be16(160) + (be16(0) + be16(1) + be32(11968) + be32(95744)) * 4,
+           "Amiga extended disk image (UAE-1ADF), 160 tracks"),
+]
