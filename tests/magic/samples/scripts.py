@@ -869,3 +869,22 @@ add("red.rmd", b'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<!DOCT
 # Windows Media profiles: UTF-16 with the mark, the <PRX> root, then the profile.
 add("wm-profile.prx", '\ufeff<PRX>\r\n  <profile version="589824" storageformat="1" name="Video 256K">\r\n'
     .encode("utf-16-le"), "Windows Media profile (PRX) text, UTF-16 little-endian")
+# UFO glyphs as font editors write them, with and without the encoding.
+add("ufo-a.glif", b'<?xml version="1.0" encoding="UTF-8"?>\n<glyph name="A" format="2">\n  <advance width="600"/>\n'
+    b'  <unicode hex="0041"/>\n', "UFO glyph (GLIF), XML 1.0 document text")
+add("ufo-b.glif", b'<?xml version="1.0"?>\n<glyph name="B" format="1">\n  <advance width="580"/>\n',
+    "UFO glyph (GLIF), XML 1.0 document text")
+# Windows manifests: as the manifest tool embeds them (standalone, CR LF), and
+# the application manifest template of Visual Studio (LF and CR LF).
+add("app.exe.manifest", b'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\r\n'
+    b'<assembly xmlns="urn:schemas-microsoft-com:asm.v1" manifestVersion="1.0">\r\n',
+    "Windows application manifest, XML 1.0 document text")
+add("app-lf.manifest", b'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
+    b'<assembly xmlns="urn:schemas-microsoft-com:asm.v1" manifestVersion="1.0">\n',
+    "Windows application manifest, XML 1.0 document text")
+add("app.manifest", b'<?xml version="1.0" encoding="utf-8"?>\r\n'
+    b'<assembly manifestVersion="1.0" xmlns="urn:schemas-microsoft-com:asm.v1">\r\n',
+    "Windows application manifest, XML 1.0 document text")
+add("app-lf.manifest2", b'<?xml version="1.0" encoding="utf-8"?>\n'
+    b'<assembly manifestVersion="1.0" xmlns="urn:schemas-microsoft-com:asm.v1">\n',
+    "Windows application manifest, XML 1.0 document text")
