@@ -20,7 +20,9 @@ and are not the database's to name. Formats without any signature are not counte
 How PRONOM fragments are read. The table writes a sequence as its left fragments,
 the main sequence and its right fragments; `{n-m}F` is a fragment F at n to m
 bytes from its neighbour towards the main sequence (left fragments are written in
-file order, each followed by its distance). The table does not keep which
+file order, each followed by its distance; some rows instead give each gap before
+its fragment, the first from the start of the sequence, as right fragments are
+written, and both readings are taken). The table does not keep which
 fragments share a place: fragments that the registry gives as alternatives at one
 place, such as a version byte 03 or 04, come out as consecutive fragments at the
 same distance, just like fragments at consecutive places. So a run of consecutive
@@ -330,10 +332,18 @@ def pronom_sequence(text):
         if len(main) != 1:
             raise ValueError("no main sequence in %r" % sub)
         j = main[0]
+        # Some rows write their left fragments in file order with each gap before
+        # its fragment (the first gap counted from where the sequence starts, the
+        # last fragment touching the main sequence), as right fragments are
+        # written: both readings are taken.
+        near, ahead = [], []
         for t in tokens[:j]:
             for r, most_len, f in _fragment_runs(t, left=True):
-                regex.append(r)
+                near.append(r)
                 end, fixed = end + most_len, fixed + f
+            ahead += [r for r, _, _ in _fragment_runs(t, left=False)]
+        if near:
+            regex.append(b"(?:" + b"".join(near) + b"|" + b"".join(ahead) + b")")
         main_at = int(least) if k == 0 and j == 0 and most == int(least) else None
         r, _, hi, f, runs = hex_pattern(tokens[j])
         regex.append(r)

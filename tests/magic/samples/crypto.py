@@ -187,6 +187,21 @@ add("cms-authenv.p7m", b"\x30\x80" + CT + b"\x17\xa0\x80\x30\x80\x02\x01\x00" + 
 add("cms-compressed-ber.p7z", b"\x30\x80" + CT + b"\x09\xa0\x80\x30\x80\x02\x01\x00" + bytes(16),
     "BER CMS compressed data")
 
+
+def der(tag, body):
+    """A DER element with a two-byte long-form length, as large structures have."""
+    return bytes([tag, 0x82]) + be16(len(body)) + body
+
+
+# Timestamped data (RFC 5544, .tsd): version 1, the document's address, the
+# document, then its evidence, a list of time-stamp tokens (signed data).
+TST = der(0x30, b"\x06\x09\x2a\x86\x48\x86\xf7\x0d\x01\x07\x02" + der(0xa0, der(0x30, b"\x02\x01\x03" + bytes(300))))
+TSD = der(0x30, b"\x02\x01\x01" + b"\x16\x14https://ex.org/a.pdf" + der(0x04, b"%PDF-1.7\n" + bytes(280))
+          + der(0xa0, der(0x30, TST)))
+add("timestamped.tsd", der(0x30, CT + b"\x1f" + der(0xa0, TSD)), "DER CMS timestamped data")
+add("timestamped-ber.tsd", b"\x30\x80" + CT + b"\x1f\xa0\x80\x30\x80\x02\x01\x01" + der(0x04, b"%PDF-1.7\n" + bytes(64)),
+    "BER CMS timestamped data")
+
 # Armored labels and OpenSSH certificates.
 add("dsaparam.pem", b"-----BEGIN DSA PARAMETERS-----\nMIIBHgKBgQDf\n", "PEM DSA parameters")
 add("cms.pem", b"-----BEGIN CMS-----\nMIAGCSqGSIb3\n", "PEM CMS data")

@@ -216,3 +216,20 @@ add("ebuild", b"# Copyright 1999-2024 Gentoo Authors\n# Distributed under the te
     b"License v2\n\nEAPI=8\n", "Gentoo ebuild or eclass text")
 add("ebuild-old", b"# Copyright 1999-2019 Gentoo Foundation\n# Distributed under the terms of the GNU General\n",
     "Gentoo ebuild or eclass text")
+
+# UF2 firmware: the first of 48 blocks of 256 bytes for address 0x2000, with
+# the family ID flag (0x2000) and the ID of the RP2040.
+add("firmware.uf2", le32(0x0A324655) + le32(0x9E5D5157) + le32(0x2000) + le32(0x10000000) + le32(256) + le32(0)
+    + le32(48) + le32(0xe48bff56) + bytes(range(256)) + bytes(220) + le32(0x0AB16F30),
+    "UF2 firmware image, 48 blocks, 256 bytes each, family ID 0xe48bff56")
+# A NIB compiled by ibtool: the tag, format 1 and 9, then the counts and
+# offsets of objects, keys, values and classes.
+add("view.nib", b"NIBArchive" + le32(1) + le32(9) + le32(12) + le32(50) + le32(34) + le32(178) + le32(96)
+    + le32(512) + le32(8) + le32(1270), "Interface Builder compiled NIB archive, version 9")
+# An ICU resource bundle as genrb writes it (header of 32 bytes, ResB format
+# 2.0, data version 1.4), and a converter table in big-endian order.
+add("root.res", bytes.fromhex("2000da2714000000000002005265734202000000010400000000000000000000"
+                              "07000050070000000a0000000f0000000f00000001000000000000000f000000"),
+    "ICU data, little-endian, ResB format 2")
+add("ibm-37.cnv", b"\x00\x20\xda'\x00\x14\x00\x00\x01\x00\x02\x00cnvt\x06\x02\x00\x00\x00\x00\x00\x00" + bytes(8)
+    + be32(0) + be32(100), "ICU data, big-endian, cnvt format 6")

@@ -564,8 +564,10 @@ SAMPLES += [
            "Vaa3D raw image stack"),
     Sample("images-metaimage.mha", b"ObjectType = Image\nNDims = 3\nDimSize = 64 64 10\nElementType = MET_SHORT\n",
            "MetaImage header text"),
-    Sample("images-amira.am", b"# AmiraMesh BINARY-LITTLE-ENDIAN 2.1\n\ndefine Lattice 64 64 10\n", "AmiraMesh data"),
-    Sample("images-avizo.am", b"# Avizo BINARY-LITTLE-ENDIAN 2.1\n\ndefine Lattice 64 64 10\n", "AmiraMesh data (Avizo)"),
+    Sample("images-amira.am", b"# AmiraMesh BINARY-LITTLE-ENDIAN 2.1\n\ndefine Lattice 64 64 10\n",
+           "AmiraMesh data, binary little-endian, version 2.1"),
+    Sample("images-avizo.am", b"# Avizo BINARY-LITTLE-ENDIAN 2.1\n\ndefine Lattice 64 64 10\n",
+           "AmiraMesh data (Avizo), binary little-endian, version 2.1"),
     Sample("images-vista.v", b"V-data 2 {\n\timage: image {\n\t\tdata: 0\n", "Vista image data"),
     Sample("images-ecat7.v", b"MATRIX72v\0\0\0\0\0" + b"scan.v" + bytes(26) + be16(0x48), "ECAT 7 PET image data"),
     Sample("images-philips.par", b"# === DATA DESCRIPTION FILE ======================================\n#\n",
@@ -818,3 +820,30 @@ SAMPLES += [
     Sample("images-scitex-ct-cut.sct", scitex_ct(1, 3, 7)[:200], "Scitex CT image data"),
 ]
 
+
+
+# AmiraMesh headers of each encoding: the first line, then the definitions
+# (lattice sizes, parameters, the data sections and their markers).
+AMIRA_BODY = (b"\n\ndefine Lattice 64 64 10\n\nParameters {\n    Content \"64x64x10 byte, uniform coordinates\",\n"
+              b"    BoundingBox 0 63 0 63 0 9,\n    CoordType \"uniform\"\n}\n\nLattice { byte Data } @1\n\n")
+SAMPLES += [
+    Sample("images-amira-ascii-1.am", b"# AmiraMesh ASCII 1.0" + AMIRA_BODY + b"# Data section follows\n@1\n0\n",
+           "AmiraMesh data, ASCII, version 1.0"),
+    Sample("images-amira-binary-2.am", b"# AmiraMesh BINARY 2.0" + AMIRA_BODY + b"# Data section follows\n@1\n",
+           "AmiraMesh data, binary big-endian, version 2.0"),
+    Sample("images-amira-3d-ascii.am", b"# AmiraMesh 3D ASCII 2.0" + AMIRA_BODY + b"# Data section follows\n@1\n0\n",
+           "AmiraMesh data, 3D ASCII, version 2.0"),
+    Sample("images-amira-3d-binary.am", b"# AmiraMesh 3D BINARY 2.0" + AMIRA_BODY + b"# Data section follows\n@1\n",
+           "AmiraMesh data, 3D binary big-endian, version 2.0"),
+    Sample("images-amira-3d-le.am", b"# AmiraMesh 3D BINARY-LITTLE-ENDIAN 2.0" + AMIRA_BODY
+           + b"# Data section follows\n@1\n", "AmiraMesh data, 3D binary little-endian, version 2.0"),
+    # Binary greymaps and pixmaps as netpbm writes them, and with the comment
+    # line that GIMP writes after the magic (then the size is not at a fixed place).
+    Sample("images-pgm-raw.pgm", b"P5\n4 3\n255\n" + b"\x98" * 12, "Netpbm image data, greymap, rawbits, size = 4 3"),
+    Sample("images-ppm-raw.ppm", b"P6\n4 3\n255\n" + b"\xff\x80\x00" * 12,
+           "Netpbm image data, pixmap, rawbits, size = 4 3"),
+    Sample("images-pgm-gimp.pgm", b"P5\n# CREATOR: GIMP PNM Filter Version 1.1\n4 3\n255\n" + b"\x98" * 12,
+           "Netpbm image data, greymap, rawbits"),
+    Sample("images-ppm-gimp.ppm", b"P6\n# CREATOR: GIMP PNM Filter Version 1.1\n4 3\n255\n" + b"\xff\x80\x00" * 12,
+           "Netpbm image data, pixmap, rawbits"),
+]

@@ -5,6 +5,7 @@ magic/development and magic/databases that hold them): message catalogs, Git
 and Mercurial files, editor files, serialized data, key stores, torrents and
 application containers; geographic, scientific and engineering data."""
 import struct
+import zlib
 
 from samplelib import Sample, at, be16, be32, le16, le32
 
@@ -1086,3 +1087,18 @@ for n, tag in ((1, b"B"), (2, b"C")):
         + le32(512), "Common Instrument File %d (CI%d), v1.0a" % (n, n))
 add("mathematica-5", b"(************** Content-type: application/mathematica **************\n"
     b"                     CreatedBy='Mathematica 5.2'\n", "Mathematica notebook text")
+# Siegfried signatures as the program saves them: the magic, version 1.10,
+# then the deflated signature data.
+_sf = zlib.compressobj(1, zlib.DEFLATED, -15)
+add("siegfried.sig", b"sf\x00\xff\x01\x0a" + _sf.compress(b"\x01\x00pronom\x00DROID_SignatureFile_V118.xml" * 4)
+    + _sf.flush(), "Siegfried signature file, version 1.10")
+# A GSSI SIR-3000 radar profile: tag 0x00FF, data at 1024, 512 samples of 16
+# bits (zero level 0x8000), 64 scans per second, the range 50 ns, gain and text
+# offsets, one channel, permittivity 9, the antenna model at 98 and the file's
+# name at 114; then the first scan.
+add("gssi.dzt", at(1040, (0, le16(0xff) + le16(1024) + le16(512) + le16(16) + le16(0x8000)
+                          + struct.pack("<fffff", 64.0, 0.0, 0.0, 0.0, 50.0) + le16(0)),
+                   (32, le32(0x5a8c4e21) * 2 + le16(128) + le16(2) + le16(136) + le16(16) + le16(0) + le16(0)
+                    + le16(1) + struct.pack("<fff", 9.0, 0.0, 2.5)),
+                   (98, b"5106"), (114, b"FILE____017"), (1028, le16(0x7ff0) * 6)),
+    "GSSI SIR radar data (DZT), 512 samples per scan, 16-bit, antenna 5106")

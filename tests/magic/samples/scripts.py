@@ -855,3 +855,36 @@ for name, root, kind in [
     if name not in DOCUMENTS_NAME:
         add("xml-dev-utf8-" + name, XML_DECL_UTF8 + root + b"\n", kind + ", XML 1.0 document text")
     add("xml-dev-" + name, XML_DECL + root + b"\n", kind + ", XML 1.0 document text")
+
+# A shell archive as GNU shar writes it: the interpreter line, then the comment.
+add("shar-gnu.shar", b"#!/bin/sh\n# This is a shell archive (produced by GNU sharutils 4.15.2).\n"
+    b"# To extract the files from this archive, save it to some FILE, remove\n", "shell archive text")
+# Management Console files (.msc): the declaration, CR LF, the root with its version.
+add("mmc.msc", b'<?xml version="1.0"?>\r\n<MMC_ConsoleFile ConsoleVersion="3.0" ProgramMode="Author">\r\n'
+    b'  <ConsoleFileID>a8b3c2d1-0e4f-4a5b-9c6d-7e8f9a0b1c2d</ConsoleFileID>\r\n',
+    "Microsoft Management Console document, XML 1.0 document text")
+# RED camera metadata (.RMD): a standalone declaration, then the REDXIF doctype.
+add("red.rmd", b'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<!DOCTYPE REDXIF>\n'
+    b'<redxif version="1.0">\n  <clip_metadata>\n', "RED camera metadata (RMD), XML 1.0 document text")
+# Windows Media profiles: UTF-16 with the mark, the <PRX> root, then the profile.
+add("wm-profile.prx", '\ufeff<PRX>\r\n  <profile version="589824" storageformat="1" name="Video 256K">\r\n'
+    .encode("utf-16-le"), "Windows Media profile (PRX) text, UTF-16 little-endian")
+# UFO glyphs as font editors write them, with and without the encoding.
+add("ufo-a.glif", b'<?xml version="1.0" encoding="UTF-8"?>\n<glyph name="A" format="2">\n  <advance width="600"/>\n'
+    b'  <unicode hex="0041"/>\n', "UFO glyph (GLIF), XML 1.0 document text")
+add("ufo-b.glif", b'<?xml version="1.0"?>\n<glyph name="B" format="1">\n  <advance width="580"/>\n',
+    "UFO glyph (GLIF), XML 1.0 document text")
+# Windows manifests: as the manifest tool embeds them (standalone, CR LF), and
+# the application manifest template of Visual Studio (LF and CR LF).
+add("app.exe.manifest", b'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\r\n'
+    b'<assembly xmlns="urn:schemas-microsoft-com:asm.v1" manifestVersion="1.0">\r\n',
+    "Windows application manifest, XML 1.0 document text")
+add("app-lf.manifest", b'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
+    b'<assembly xmlns="urn:schemas-microsoft-com:asm.v1" manifestVersion="1.0">\n',
+    "Windows application manifest, XML 1.0 document text")
+add("app.manifest", b'<?xml version="1.0" encoding="utf-8"?>\r\n'
+    b'<assembly manifestVersion="1.0" xmlns="urn:schemas-microsoft-com:asm.v1">\r\n',
+    "Windows application manifest, XML 1.0 document text")
+add("app-lf.manifest2", b'<?xml version="1.0" encoding="utf-8"?>\n'
+    b'<assembly manifestVersion="1.0" xmlns="urn:schemas-microsoft-com:asm.v1">\n',
+    "Windows application manifest, XML 1.0 document text")

@@ -716,7 +716,7 @@ SAMPLES += [
     Sample("system-cdrdao-da.toc", b"CD_DA\n\nTRACK AUDIO\nFILE \"a.wav\" 0\n", "cdrdao CD table of contents text"),
     Sample("system-cdrdao-xa.toc", b"CD_ROM_XA\n\nTRACK MODE2_FORM1\n", "cdrdao CD table of contents text"),
     Sample("system-qic.qic", pad(b"VTBL" + le32(120) + b"Backup of drive C:".ljust(44) + le32(0x1f2c3b4a), 256),
-           "QIC tape volume table"),
+           "QIC tape volume table: \"Backup of drive C:                          \""),
 ]
 
 # Mac system files.
@@ -918,3 +918,73 @@ SAMPLES += [
 ]
 SAMPLES.append(Sample("system-tape.pzx", b"PZXT" + le32(13) + b"\x01\x00Manic Miner\x00" + b"PULS" + le32(8) + bytes(8),
                       "ZX Spectrum tape image (PZX), version 1.0"))
+
+
+# Game Boy Color cartridges: the whole logo at 0x104, a 15-character title (the
+# last four the maker's code), the CGB flag at 0x143 (0x80 works on both, 0xC0
+# Color only), licensee, SGB flag, cartridge type (0x10 MBC3 with timer, RAM and
+# battery; 0x1B MBC5 with RAM and battery), ROM and RAM sizes, region, old
+# licensee 0x33, version and the header checksum over 0x134..0x14C.
+NINTENDO_LOGO = bytes.fromhex("ceed6666cc0d000b03730083000c000d0008111f8889000edccc6ee6dddd"
+                              "d999bbbb67636e0eecccdddc999fbbb9333e")
+
+
+def gameboy_color(title, cgb, kind, rom, ram):
+    head = bytearray(0x150)
+    head[0x100:0x104] = b"\x00\xc3\x50\x01"
+    head[0x104:0x134] = NINTENDO_LOGO
+    head[0x134:0x143] = title.ljust(15, b"\0")
+    head[0x143:0x14d] = bytes([cgb]) + b"01" + bytes([3, kind, rom, ram, 1, 0x33, 0])
+    check = 0
+    for b in head[0x134:0x14d]:
+        check = (check - b - 1) & 0xff
+    head[0x14d] = check
+    return bytes(head)
+
+
+SAMPLES += [
+    Sample("system-gameboy-color.gbc", gameboy_color(b"POKEMON_GLDAAUE", 0x80, 0x10, 6, 3),
+           "Game Boy ROM image: \"POKEMON_GLDAAUE\" (Color)"),
+    Sample("system-gameboy-color-only.gbc", gameboy_color(b"ZELDA", 0xc0, 0x1b, 5, 2),
+           "Game Boy ROM image: \"ZELDA\" (Color only)"),
+    # Neo Geo Pocket Color: the start address at 0x1C, the software number and
+    # version, then the system byte 0x10 at 0x23 and the title.
+    Sample("system-ngpc.ngc", pad(b"COPYRIGHT BY SNK CORPORATION" + le32(0x200040) + le16(0x0061) + b"\x00\x10"
+                                  + b"SONIC POCKET" + bytes(16), 64),
+           "Neo Geo Pocket ROM image: \"SONIC POCKET\" (Color)"),
+    Sample("system-ngpc-lic.ngc", pad(b" LICENSED BY SNK CORPORATION" + le32(0x200040) + le16(0x0002) + b"\x01\x10"
+                                      + b"METAL SLUG 2" + bytes(16), 64),
+           "Neo Geo Pocket ROM image: \"METAL SLUG 2\" (Color)"),
+    # A QIC-113 volume table entry of a backup program: the first and last
+    # segment, the description, the date, flags 0 and the cartridge sequence
+    # number 1, vendor data (the standard's number 113 first), sizes, the OS
+    # version, the source drive, and the reserved bytes at 126.
+    Sample("system-qic-vtbl.qic",
+           at(256, (0, b"VTBL" + le16(3) + le16(96)), (8, b"Weekly backup".ljust(44)), (52, le32(0x2a4c1b20)),
+              (56, b"\x00\x01"), (58, le16(113)), (92, le32(8192)), (96, le32(1966080) + le32(0)),
+              (104, b"\x03\x0a"), (106, b"C:".ljust(16, b"\0")), (125, b"\x01"), (128, b"VTBL")),
+           "QIC tape volume table: \"Weekly backup                               \""),
+]
+
+# Disc and floppy images of copy tools and emulators.
+# cloop as create_compressed_fs writes it: the 128-byte shell header, then 64 KiB
+# blocks, 9 of them, and the start of the block offsets.
+CLOOP_HEAD = pad(b"#!/bin/sh\n#V2.0 Format\nmodprobe cloop file=$0 && mount -r -t iso9660 /dev/cloop $1\nexit $?\n", 128)
+SAMPLES += [
+    Sample("system-cloop.img", CLOOP_HEAD + be32(65536) + be32(9) + struct.pack(">QQ", 216, 0x1f20c),
+           "cloop compressed disk image, V2.0, 65536-byte blocks, 9 blocks"),
+    # UltraISO: a 48-byte header of version 1, the serial, 2048-byte sectors,
+    # the sector count, no password, one segment, 64 KiB blocks.
+    Sample("system-image.isz", b"IsZ!\x30\x01" + le32(0x5a3c9e12) + le16(2048) + le32(333000) + b"\x00"
+           + struct.pack("<Q", 0) + le32(10407) + le32(65536) + b"\x03\x00" + le32(48) + le32(0) + le32(31269) + b"\x00",
+           "ISZ compressed disc image, version 1, 2048-byte sectors"),
+    # CopyQM: 512-byte sectors, 2880 of them, 18 a track, 2 heads, the comment.
+    Sample("system-disk.cqm", at(133, (0, b"CQ\x14" + le16(512) + le16(2880)), (16, le16(18) + le16(2)),
+                                 (0x58, b"DOS 6.22 boot disk\0")),
+           "CopyQM floppy image"),
+    Sample("system-disk.86f", b"86BF" + le16(0x020c) + le16(0x0001) + le32(0x0e) + bytes(24),
+           "86Box floppy image (86F), version 2.12"),
+    Sample("system-old.adf", b"UAE--ADF" + (b"\x44\x89" + be16(12668)) * 8, "Amiga extended disk image (UAE--ADF)"),
+    Sample("system-ext.adf", b"UAE-1ADF" + be16(0) + be16(160) + (be16(0) + be16(1) + be32(11968) + be32(95744)) * 4,
+           "Amiga extended disk image (UAE-1ADF), 160 tracks"),
+]
