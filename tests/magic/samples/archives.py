@@ -568,3 +568,22 @@ SAMPLES += [
     Sample("archives-wii-boot2.wad", be32(0x20) + b"ib\0\0" + be32(0xa00) + be32(0) + be32(0x2a4) + be32(0x208),
            "Wii WAD package, boot2"),
 ]
+
+
+# KOffice 1 documents: gzipped tar files named by their original name up to
+# version 1.3, zip files with a mimetype entry from 1.4 on; and Keynote 5.
+SAMPLES += [
+    Sample("archives-koffice-%s.gz" % kind, gzip(0x08, b"KOffice application/x-" + kind.encode() + b"\x04\x06\0" + b"\xed\x9d\x5b"),
+           "gzip compressed data, KOffice %s, last modified: Mon Apr 20 14:31:03 2020, from Unix" % desc)
+    for kind, desc in (("kword", "KWord document"), ("kspread", "KSpread spreadsheet"),
+                       ("killustrator", "KIllustrator drawing"), ("kontour", "Kontour drawing"),
+                       ("kchart", "KChart chart"), ("kformula", "KFormula formula"))
+] + [
+    Sample("archives-koffice-%s.zip" % kind, mimetype(b"application/x-" + kind.encode()),
+           "Zip archive data, KOffice " + desc)
+    for kind, desc in (("kword", "KWord document"), ("kpresenter", "KPresenter presentation"),
+                       ("karbon", "Karbon14 drawing"), ("kivio", "Kivio flowchart"))
+] + [
+    Sample("archives-keynote5.key", zip_archive(b"index.apxl", b"<?xml version=\"1.0\"?>", method=0),
+           "Zip archive data, Apple Keynote 5 presentation"),
+]
