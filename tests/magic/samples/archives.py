@@ -587,3 +587,18 @@ SAMPLES += [
     Sample("archives-keynote5.key", zip_archive(b"index.apxl", b"<?xml version=\"1.0\"?>", method=0),
            "Zip archive data, Apple Keynote 5 presentation"),
 ]
+
+
+def packit_entry(mark, name, kind, creator, data):
+    """One PackIt entry: the mark, the Mac file's header and its data fork."""
+    return (mark + bytes([len(name)]) + name.ljust(63, b"\0") + kind + creator + le16(0) + le16(0)
+            + be32(len(data)) + be32(0) + be32(0xA2B3C4D5) + be32(0xA2B3C4D5) + be16(0x1234) + data)
+
+
+# PackIt archives of a stored and a compressed entry.
+SAMPLES += [
+    Sample("archives-packit.pit", packit_entry(b"PMag", b"Read Me", b"TEXT", b"ttxt", b"Hello\r") + b"PEnd",
+           "PackIt archive data, first file of type 'TEXT'"),
+    Sample("archives-packit-huffman.pit", packit_entry(b"PMa4", b"Chart", b"PICT", b"MDRW", b"\x8f\x13\x02") + b"PEnd",
+           "PackIt archive data, compressed, first file of type 'PICT'"),
+]

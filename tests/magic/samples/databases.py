@@ -553,7 +553,6 @@ def segy(card1, fmt):
 SAMPLES += [
     Sample("databases-h2.mv.db", pad(b"H:2,block:0,blockSize:1000,chunk:0,created:18c5f0a2b1d,format:2,version:0,"
                                      b"fletcher:8e1c2f3a\n", 4096, b" "), "H2 database (MVStore)"),
-    Sample("databases-h2.h2.db", (b"-- H2 0.5/B -- \n" * 3).ljust(64, b"\0") + bytes(64), "H2 database (page store)"),
     Sample("databases-default.realm", struct.pack("<QQ", 0x1a0, 0) + b"T-DB\x16\x16\x00\x00" + bytes(40),
            "Realm database, file format 22"),
     Sample("databases-Packages.db", b"RpmP" + le32(0) + le32(1) + le32(32) + bytes(48), "RPM package database (ndb)"),
@@ -642,4 +641,14 @@ SAMPLES += [
     Sample("databases-filemaker12.fmp12", bytes.fromhex("0001000000020001000500020002c0") + b"HBAM7" + bytes(505)
            + b"HBAM2125JAN11\xc1\x02H\x08Pro 12.0\xc0\xc0" + bytes(64),
            "FileMaker Pro database, version 7 or later, fmp12 format"),
+]
+
+
+# A DuckDB file of storage version 64 (DuckDB 0.9 to 1.1).
+SAMPLES += [
+    Sample("databases-duckdb.duckdb", le32(0x9a3c2e11) + le32(0x5b0d77e0) + b"DUCK" + le32(64) + le32(0) + le32(1)
+           + le32(0) + b"v1.1.3".ljust(32, b"\0") + b"fd6c3e2ba2".ljust(32, b"\0") + bytes(128),
+           "DuckDB database, storage version 64"),
+    Sample("databases-h2.h2.db", b"-- H2 0.5/B -- \n".ljust(48, b" ") + b"-- H2 0.5/B -- \n".ljust(48, b" ") + bytes(32),
+           "H2 database (page store)"),
 ]
