@@ -602,3 +602,13 @@ SAMPLES += [
     Sample("archives-packit-huffman.pit", packit_entry(b"PMa4", b"Chart", b"PICT", b"MDRW", b"\x8f\x13\x02") + b"PEnd",
            "PackIt archive data, compressed, first file of type 'PICT'"),
 ]
+
+
+# zchunk: a lead with a SHA-256 header checksum (type 1), a header of 0x9e
+# bytes, and the detached header of the same file.
+SAMPLES += [
+    Sample("archives-zchunk.zck", b"\0ZCK1\x81\x1e\x81" + bytes(range(32)) + b"\x80\x82" + bytes(24),
+           "zchunk compressed data"),
+    Sample("archives-zchunk-header.zck", b"\0ZHR1\x81\x1e\x81" + bytes(range(32)) + b"\x80\x82" + bytes(24),
+           "zchunk detached header"),
+]
