@@ -579,6 +579,10 @@ SAMPLES += [
                        ("killustrator", "KIllustrator drawing"), ("kontour", "Kontour drawing"),
                        ("kchart", "KChart chart"), ("kformula", "KFormula formula"))
 ] + [
+    # a name that only starts like KOffice's is still shown
+    Sample("archives-gzip-koff-name.gz", gzip(0x08, b"KOffline.txt\0" + b"\xed\x9d\x5b"),
+           'gzip compressed data, was "KOffline.txt", last modified: Mon Apr 20 14:31:03 2020, from Unix'),
+] + [
     Sample("archives-koffice-%s.zip" % kind, mimetype(b"application/x-" + kind.encode()),
            "Zip archive data, KOffice " + desc)
     for kind, desc in (("kword", "KWord document"), ("kpresenter", "KPresenter presentation"),
