@@ -568,3 +568,51 @@ SAMPLES += [
     Sample("archives-wii-boot2.wad", be32(0x20) + b"ib\0\0" + be32(0xa00) + be32(0) + be32(0x2a4) + be32(0x208),
            "Wii WAD package, boot2"),
 ]
+
+
+# KOffice 1 documents: gzipped tar files named by their original name up to
+# version 1.3, zip files with a mimetype entry from 1.4 on; and Keynote 5.
+SAMPLES += [
+    Sample("archives-koffice-%s.gz" % kind, gzip(0x08, b"KOffice application/x-" + kind.encode() + b"\x04\x06\0" + b"\xed\x9d\x5b"),
+           "gzip compressed data, KOffice %s, last modified: Mon Apr 20 14:31:03 2020, from Unix" % desc)
+    for kind, desc in (("kword", "KWord document"), ("kspread", "KSpread spreadsheet"),
+                       ("killustrator", "KIllustrator drawing"), ("kontour", "Kontour drawing"),
+                       ("kchart", "KChart chart"), ("kformula", "KFormula formula"))
+] + [
+    # a name that only starts like KOffice's is still shown
+    Sample("archives-gzip-koff-name.gz", gzip(0x08, b"KOffline.txt\0" + b"\xed\x9d\x5b"),
+           'gzip compressed data, was "KOffline.txt", last modified: Mon Apr 20 14:31:03 2020, from Unix'),
+] + [
+    Sample("archives-koffice-%s.zip" % kind, mimetype(b"application/x-" + kind.encode()),
+           "Zip archive data, KOffice " + desc)
+    for kind, desc in (("kword", "KWord document"), ("kpresenter", "KPresenter presentation"),
+                       ("karbon", "Karbon14 drawing"), ("kivio", "Kivio flowchart"))
+] + [
+    Sample("archives-keynote5.key", zip_archive(b"index.apxl", b"<?xml version=\"1.0\"?>", method=0),
+           "Zip archive data, Apple Keynote 5 presentation"),
+]
+
+
+def packit_entry(mark, name, kind, creator, data):
+    """One PackIt entry: the mark, the Mac file's header and its data fork."""
+    return (mark + bytes([len(name)]) + name.ljust(63, b"\0") + kind + creator + le16(0) + le16(0)
+            + be32(len(data)) + be32(0) + be32(0xA2B3C4D5) + be32(0xA2B3C4D5) + be16(0x1234) + data)
+
+
+# PackIt archives of a stored and a compressed entry.
+SAMPLES += [
+    Sample("archives-packit.pit", packit_entry(b"PMag", b"Read Me", b"TEXT", b"ttxt", b"Hello\r") + b"PEnd",
+           "PackIt archive data, first file of type 'TEXT'"),
+    Sample("archives-packit-huffman.pit", packit_entry(b"PMa4", b"Chart", b"PICT", b"MDRW", b"\x8f\x13\x02") + b"PEnd",
+           "PackIt archive data, compressed, first file of type 'PICT'"),
+]
+
+
+# zchunk: a lead with a SHA-256 header checksum (type 1), a header of 0x9e
+# bytes, and the detached header of the same file.
+SAMPLES += [
+    Sample("archives-zchunk.zck", b"\0ZCK1\x81\x1e\x81" + bytes(range(32)) + b"\x80\x82" + bytes(24),
+           "zchunk compressed data"),
+    Sample("archives-zchunk-header.zck", b"\0ZHR1\x81\x1e\x81" + bytes(range(32)) + b"\x80\x82" + bytes(24),
+           "zchunk detached header"),
+]

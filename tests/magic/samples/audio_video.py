@@ -1024,3 +1024,48 @@ SAMPLES += [
     Sample("av-heif-sequence.heics", be32(24) + b"ftyphevc" + be32(0) + b"msf1hevc" + be32(8) + b"free",
            "ISO Media, HEIF image sequence, HEVC"),
 ]
+
+
+def cmx_cont(order, coord, major):
+    """The header chunk of a Corel Presentation Exchange file."""
+    return (b"cont" + le32(80) + b"Corel Metafile Exchange Image".ljust(32, b"\0") + b"Windows 3.1".ljust(16, b"\0")
+            + order.ljust(4, b"\0") + coord.ljust(2, b"\0") + major.ljust(4, b"\0") + b"0".ljust(4, b"\0")
+            + le16(35) + bytes(8) + bytes(6))
+
+
+def iff(form, *chunks, tag=b"FORM"):
+    body = form + b"".join(chunks)
+    return tag + be32(len(body)) + body
+
+
+def iff_chunk(kind, data):
+    return kind + be32(len(data)) + data + (b"\0" if len(data) % 2 else b"")
+
+
+# Corel R.A.V.E. animations, Presentation Exchange files and Melco projects are
+# RIFF forms; the R.A.V.E. ones hold the drawings' version chunk first and must
+# not be named drawings.
+SAMPLES += [
+    Sample("av-corel-rave%d.clk" % n, riff(form, chunk(b"vrsn", le16(version)), b"LIST" + le32(4) + b"page"),
+           "RIFF (little-endian) data, Corel R.A.V.E. %d animation" % n)
+    for n, form, version in ((1, b"CARA", 1000), (2, b"CARB", 1100), (3, b"CARC", 1200))
+] + [
+    Sample("av-cmx5.cmx", riff(b"CMX1", cmx_cont(b"2", b"2", b"1")),
+           "RIFF (little-endian) data, Corel Presentation Exchange (CMX), version 5"),
+    Sample("av-cmx6.cmx", riff(b"CMX1", cmx_cont(b"2", b"4", b"2")),
+           "RIFF (little-endian) data, Corel Presentation Exchange (CMX), version 6 or later"),
+    Sample("av-cmx6-be.cmx", b"RIFX" + be32(92) + b"CMX1" + cmx_cont(b"4", b"4", b"2")[:4] + be32(80)
+           + cmx_cont(b"4", b"4", b"2")[8:],
+           "RIFF (big-endian) data, Corel Presentation Exchange (CMX), version 6 or later"),
+    Sample("av-melco.ofm", riff(b"OFM8", chunk(b"LIST", b"INFO")), "RIFF (little-endian) data, Melco OFM embroidery project"),
+    # IFF forms of 3-D programs and a word processor
+    Sample("av-cinema4d.c4d", iff(b"MC4D", bytes(24)), "IFF data, Cinema 4D scene"),
+    Sample("av-impulse.iob", iff(b"TDDD", iff_chunk(b"OBJ ", iff_chunk(b"DESC", iff_chunk(b"NAME", b"cube".ljust(18, b"\0"))))),
+           "IFF data, Impulse 3D object (TDDD)"),
+    Sample("av-lightwave.lwo", iff(b"LWOB", iff_chunk(b"PNTS", bytes(36)), iff_chunk(b"SRFS", b"Default\0")),
+           "IFF data, LightWave 3D object"),
+    Sample("av-finalwriter.fw", iff(b"SWRT", bytes(40)), "IFF data, Final Writer document"),
+    # Maya's own 4-byte aligned IFF: the scene form holds its header form first
+    Sample("av-maya.mb", iff(b"Maya", iff(b"HEAD", iff_chunk(b"VERS", b"2008"), iff_chunk(b"UVER", b"undef\0"), tag=b"FOR4"),
+                             tag=b"FOR4"), "Maya IFF data, binary scene"),
+]

@@ -553,7 +553,6 @@ def segy(card1, fmt):
 SAMPLES += [
     Sample("databases-h2.mv.db", pad(b"H:2,block:0,blockSize:1000,chunk:0,created:18c5f0a2b1d,format:2,version:0,"
                                      b"fletcher:8e1c2f3a\n", 4096, b" "), "H2 database (MVStore)"),
-    Sample("databases-h2.h2.db", (b"-- H2 0.5/B -- \n" * 3).ljust(64, b"\0") + bytes(64), "H2 database (page store)"),
     Sample("databases-default.realm", struct.pack("<QQ", 0x1a0, 0) + b"T-DB\x16\x16\x00\x00" + bytes(40),
            "Realm database, file format 22"),
     Sample("databases-Packages.db", b"RpmP" + le32(0) + le32(1) + le32(32) + bytes(48), "RPM package database (ndb)"),
@@ -622,3 +621,34 @@ SAMPLES += [
 SAMPLES.append(Sample("databases-raw.hdr", b"# ARC/INFO file created from ER Mapper dataset /data/dem.ers\nbyteorder M\n"
                       b"nbits 16\nxdim 0.000833\nydim 0.000833\nncols 1201\nnrows 1201\nnbands 1\nulxmap 6.000000\n"
                       b"ulymap 47.000000\n", "ESRI raw raster header text"))
+
+
+# Programs that give their SQLite files an application id, and the three
+# FileMaker generations: the product name at 542 before version 7, the format's
+# name at 525 after it.
+SAMPLES += [
+    Sample("databases-audacity.aup3", sqlite(app_id=0x41554459, user_version=0x03000300),
+           "SQLite 3.x database, Audacity project, last written using SQLite version 3045001, page size 4096, "
+           "2 pages, user version 50332416, UTF-8"),
+    Sample("databases-texnicard", sqlite(app_id=0x6A035744),
+           "SQLite 3.x database, TeXnicard card database, last written using SQLite version 3045001, "
+           "page size 4096, 2 pages, UTF-8"),
+    Sample("databases-filemaker3.fp3", bytes.fromhex("0001000000020001000500020002c0") + bytes(527) + b"Pro 3.0" + bytes(64),
+           "FileMaker Pro database, version 3"),
+    Sample("databases-filemaker7.fp7", bytes.fromhex("0001000000020001000500020002c0") + b"HBAM7" + bytes(505)
+           + b"HBAM2101OCT99\xc1\x02H\x07Pro 7.0\xc0\xc0" + bytes(64),
+           "FileMaker Pro database, version 7 or later, fp7 format"),
+    Sample("databases-filemaker12.fmp12", bytes.fromhex("0001000000020001000500020002c0") + b"HBAM7" + bytes(505)
+           + b"HBAM2125JAN11\xc1\x02H\x08Pro 12.0\xc0\xc0" + bytes(64),
+           "FileMaker Pro database, version 7 or later, fmp12 format"),
+]
+
+
+# A DuckDB file of storage version 64 (DuckDB 0.9 to 1.1).
+SAMPLES += [
+    Sample("databases-duckdb.duckdb", le32(0x9a3c2e11) + le32(0x5b0d77e0) + b"DUCK" + le32(64) + le32(0) + le32(1)
+           + le32(0) + b"v1.1.3".ljust(32, b"\0") + b"fd6c3e2ba2".ljust(32, b"\0") + bytes(128),
+           "DuckDB database, storage version 64"),
+    Sample("databases-h2.h2.db", b"-- H2 0.5/B -- \n".ljust(48, b" ") + b"-- H2 0.5/B -- \n".ljust(48, b" ") + bytes(32),
+           "H2 database (page store)"),
+]

@@ -195,9 +195,11 @@ SAMPLES += [
     Sample("documents-org.org", b"#+TITLE: Notes\n#+AUTHOR: x\n* Heading\n", "Org mode document text"),
     Sample("documents-org-lower.org", b"#+title: Notes\n", "Org mode document text"),
     Sample("documents-medline.nbib", b"PMID- 12345678\nOWN - NLM\nSTAT- MEDLINE\n", "MEDLINE citation text"),
-    Sample("documents-dbx-folders.dbx", bytes.fromhex("cfad12fec5fd746f66e3d111") + bytes(20),
-           "Microsoft Outlook Express folder list (DBX)"),
-    Sample("documents-dbx-mail.dbx", bytes.fromhex("cfad12fec6fd746f66e3d111") + bytes(20),
+    Sample("documents-dbx-folders.dbx", bytes.fromhex("cfad12fec6fd746f66e3d1119a4e00c04fa309d4") + le32(5) + le32(5)
+           + le32(0x24bc) + bytes(40), "Microsoft Outlook Express folder list (DBX), version 5"),
+    Sample("documents-dbx-mail.dbx", bytes.fromhex("cfad12fec5fd746f66e3d1119a4e00c04fa309d4") + le32(5) + le32(5)
+           + le32(0x7c00) + bytes(40), "Microsoft Outlook Express mail folder (DBX), version 5"),
+    Sample("documents-dbx-other-id.dbx", bytes.fromhex("cfad12fec5fd746f0000000000000000") + bytes(24),
            "Microsoft Outlook Express mail folder (DBX)"),
     Sample("documents-pclxl.pxl", b") HP-PCL XL;2;0;Comment\r\n\xc0\x00\xf8\x86", "HP PCL XL printer data"),
     Sample("documents-pwg.pwg", b"RaS2PwgRaster\0" + bytes(50), "PWG raster printer data"),

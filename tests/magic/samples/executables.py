@@ -462,3 +462,15 @@ SAMPLES += [
     Sample("executables-e32-dll", pad(le32(0x10000079) + le32(0x1000008d) + le32(0x10005b8b) + le32(0x2b3c4d5e)
                                       + b"EPOC" + le32(0x1000), 128), "Symbian OS executable (E32 image), DLL"),
 ]
+
+
+# A Java object stream of GeoGebra 1, and Emacs Lisp byte code of Emacs 19.
+SAMPLES += [
+    Sample("executables-geogebra1.geo", b"\xac\xed\x00\x05sr\x00\x1bgeogebra.GeoGebraAppletData" + b"\x00" * 8 + b"\x02\x00\x01",
+           "Java serialization data, version 5, GeoGebra 1 construction"),
+    Sample("executables-openproj.pod", b"\xac\xed\x00\x05\x77\x06\x00\x04\x31\x2e\x32\x00sr\x00\x23"
+           b"com.projity.server.data.ProjectData" + b"\x5c\x8a\x1e\x07\x3b\x44\x91\x02\x02\x00\x00xp",
+           "Java serialization data, version 5, OpenProj project"),
+    Sample("executables-emacs19.elc", b";ELC\x13\x00\x00\x00\n;;; Compiled by rms@gnu.ai.mit.edu on Tue Jun  1 1993\n",
+           "Emacs Lisp byte-compiled code, version 19"),
+]
