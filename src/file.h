@@ -172,6 +172,10 @@ int create_temporary(const char* suffix, std::string& name);
 // result (ckfputs), 2 by the stream's error indicator after it (ckfprintf). A worker
 // keeps it with the output it hands on, so that the writes are checked alike there.
 extern int checked_write;
+// Called where a checked write begins and where it ends, while `checked_write` still
+// says how it is checked (null: nothing is): a worker that holds its output back in a
+// buffer hands it on there, so that each piece goes with the check it had.
+extern void (*at_checked_write)();
 // Called first by a fatal error, before anything is written (null: nothing is).
 extern void (*before_fatal)();
 

@@ -11,12 +11,19 @@
 namespace file {
 
 int checked_write = 0;
+void (*at_checked_write)() = nullptr;
 void (*before_fatal)() = nullptr;
 
+// Marks the start or the end of a checked write: `how` from here on.
+static void check_writes(int how) {
+    if (at_checked_write) at_checked_write();
+    checked_write = how;
+}
+
 void ckfputs(const char* text, std::FILE* stream) {
-    checked_write = 1;
+    check_writes(1);
     int written = std::fputs(text, stream);
-    checked_write = 0;
+    check_writes(0);
     if (written == EOF) error("write failed.\n");
 }
 
@@ -24,9 +31,9 @@ void ckfputs(const char* text, std::FILE* stream) {
 void ckfprintf(std::FILE* stream, const char* format, ...) {
     va_list ap;
     va_start(ap, format);
-    checked_write = 2;
+    check_writes(2);
     std::vfprintf(stream, format, ap);
-    checked_write = 0;
+    check_writes(0);
     va_end(ap);
     if (std::ferror(stream)) error("write failed.\n");
 }

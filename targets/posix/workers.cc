@@ -150,6 +150,8 @@ ssize_t catch_write(void* stream, const char* buf, std::size_t n) {
     char code = err_write;
     if (stream == nullptr)  // standard output
         code = checked_write == 1 ? out_result : checked_write == 2 ? out_indicator : out_plain;
+    else
+        std::fflush(stdout);  // what standard output holds back was written first
     caught += code;
     put_u32(caught, static_cast<std::uint32_t>(n));
     caught.append(buf, n);
@@ -161,8 +163,12 @@ void send_caught() {
     caught.clear();
 }
 
+// Standard output goes to the list where a checked write begins or ends.
+void hand_on_output() { std::fflush(stdout); }
+
 // The flush before the message; the message itself comes as writes to standard error.
 void worker_before_fatal() {
+    std::fflush(stdout);
     met_fatal = true;
     caught += out_flush;
     put_u32(caught, 0);
@@ -171,6 +177,7 @@ void worker_before_fatal() {
 // The program ends in `error`: the list ends with the status it ends with.
 void worker_at_exit() {
     if (results_out < 0) return;
+    std::fflush(stdout);
     caught += exit_code;
     put_u32(caught, 4);
     put_u32(caught, met_fatal ? 1 : 0);
@@ -185,8 +192,13 @@ void worker_at_exit() {
     stdout = fopencookie(nullptr, "w", io);
     stderr = fopencookie(reinterpret_cast<void*>(2), "w", io);
     if (!stdout || !stderr) _exit(127);
-    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    // Standard output is held in a buffer, handed on where a checked write begins or
+    // ends, before a write to standard error and at the end of each file: the list
+    // keeps the order of the writes and how each was checked, in few pieces.
+    static char held[1 << 16];
+    std::setvbuf(stdout, held, _IOFBF, sizeof held);
     std::setvbuf(stderr, nullptr, _IONBF, 0);
+    at_checked_write = hand_on_output;
     before_fatal = worker_before_fatal;
     std::atexit(worker_at_exit);
 
@@ -211,6 +223,7 @@ void worker_at_exit() {
         std::string name(in, at + 8, length);
         at += 8 + length;
         process(name.c_str(), width);
+        std::fflush(stdout);
         caught += end_of_file;
         put_u32(caught, 0);
         if (++done % batch == 0 || caught.size() > (1 << 16)) send_caught();
