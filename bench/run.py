@@ -279,7 +279,7 @@ def section_whole(args, tools, lists, table):
               f"   {us(walls[name] / n)} per file")
     one, every = walls["file, one CPU"], walls[f"file, {CPUS} CPUs"]
     table.append((f"run over {n} files on one CPU, against the floor", f"{one / walls['floor']:.3f}",
-                  "at most 1.0", one / walls["floor"] <= 1.0))
+                  "at most 0.8", one / walls["floor"] <= 0.8))
     table.append(("the same, against the floor that sets no times", f"{one / walls['floor without times']:.3f}",
                   "reported", None))
     if CPUS > 1:
@@ -400,7 +400,7 @@ def section_onefile(args, tools, lists, table):
     ratio, wall, cat, faults = against_cat([tools["file"], "-m", tools["magic"], name], name, args.onefile_rounds)
     print(f"   file {ms(wall)}   cat {ms(cat)}   median of the ratios {ratio:.3f}   page faults {faults:.0f}")
     table.append(("one small file, against cat of it", f"{ratio:.3f} ({ms(wall)}, cat {ms(cat)})",
-                  "at most 1.3", ratio <= 1.3))
+                  "at most 0.8", ratio <= 0.8))
     table.append(("page faults of that run", f"{faults:.0f}", "reported", None))
 
 
