@@ -454,8 +454,10 @@ void drain() {
 }
 
 // Queues a name for the worker with the least to do, or keeps it here while this
-// process has less to do than that worker: the more time goes into writing the
-// others' lines, the fewer names it keeps. A full window waits until every worker has
+// process has less to do than that worker, divided by the number of workers: it also
+// writes every worker's lines, so with one worker it keeps about half of the names,
+// with two a fifth, with four a twentieth (1 in (workers squared + 1)); with many it
+// only hands out and writes. A full window waits until every worker has
 // room for a batch again; a batch goes out once it is whole, or at once to a worker
 // about to run dry; lists that have come are written a batch at a time.
 void hand_out(const char* name, tint width) {
@@ -466,7 +468,7 @@ void hand_out(const char* name, tint width) {
     std::size_t pick = 0;
     for (std::size_t k = 1; k < run.workers.size(); ++k)
         if (backlog(run.workers[k]) < backlog(run.workers[pick])) pick = k;
-    if (run.own.size() < backlog(run.workers[pick])) {
+    if (run.own.size() * run.workers.size() < backlog(run.workers[pick])) {
         run.own.push_back({name, width});
         run.order.push_back(self);
         if (++run.handed % batch == 0) pump(false);
