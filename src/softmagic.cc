@@ -62,11 +62,21 @@ static void print_group(const byte_view& d, tint magindex) {
     }
 }
 
+// Without the trace, a string compared at a fixed place whose first byte the data do
+// not have there cannot hold; the test is passed over as failed without being tried.
+static bool first_byte_differs(const byte_view& d, const magic_entry& m) {
+    if (debug || m.type != STRING || m.relation != '=' || m.mask != 0 || m.value_length <= 0 ||
+        (m.offset_flags & OFF_INDIRECT))
+        return false;
+    auto offset = static_cast<long long>(static_cast<tint>(m.offset));  // as the walk resolves it
+    return offset >= 0 && offset < d.size && d.buf[offset] != static_cast<unsigned char>(m.value.s[0]);
+}
+
 // The first level-0 entry that holds, with the continuations under it that hold.
 static int match(const byte_view& d) {
     tint magindex = 0;
     while (magindex < nmagic) {
-        if (!mcheck(d, &magic[magindex])) {
+        if (first_byte_differs(d, magic[magindex]) || !mcheck(d, &magic[magindex])) {
             // Its continuations are never tried: on to the next level-0 entry.
             while (magindex + 1 < nmagic && magic[magindex + 1].level != 0) ++magindex;
             ++magindex;
