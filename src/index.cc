@@ -25,8 +25,9 @@
 namespace file {
 
 namespace {
-// A top-level test with the bytes it needs among the eight at `offset`: it cannot hold
-// unless those eight bytes, masked, equal `value`. A test needing none has mask 0.
+// A test (top-level, or a continuation of a group that holds) with the bytes it needs
+// among the eight at `offset`: it cannot hold unless those eight bytes, masked, equal
+// `value`. A test needing none has mask 0.
 struct probe {
     tint entry;
     std::uint32_t offset;
