@@ -471,18 +471,17 @@ void hand_out(const char* name, tint width) {
     if (run.own.size() * run.workers.size() < backlog(run.workers[pick])) {
         run.own.push_back({name, width});
         run.order.push_back(self);
-        if (++run.handed % batch == 0) pump(false);
-        return;
+    } else {
+        worker& w = run.workers[pick];
+        std::size_t length = std::strlen(name);
+        put_u32(w.to_send, static_cast<std::uint32_t>(length));
+        put_u32(w.to_send, static_cast<std::uint32_t>(static_cast<std::int32_t>(width)));
+        w.to_send.append(name, length);
+        ++w.in_flight;
+        ++w.unsent;
+        run.order.push_back(pick);
+        if (w.unsent >= batch || backlog(w) <= batch) send_names(w);
     }
-    worker& w = run.workers[pick];
-    std::size_t length = std::strlen(name);
-    put_u32(w.to_send, static_cast<std::uint32_t>(length));
-    put_u32(w.to_send, static_cast<std::uint32_t>(static_cast<std::int32_t>(width)));
-    w.to_send.append(name, length);
-    ++w.in_flight;
-    ++w.unsent;
-    run.order.push_back(pick);
-    if (w.unsent >= batch || backlog(w) <= batch) send_names(w);
     if (++run.handed % batch == 0) pump(false);
 }
 
