@@ -12,15 +12,18 @@
 // the same bytes, the same buffering, the same point where a failing output stops the
 // run, and the same fatal message where a worker met one.
 //
-// This process is one of the workers too: it keeps a share of the names and classifies
-// each when its turn to be written comes, straight to its own streams, so one CPU
-// needs no fork and no process waits on the others for nothing. Standard input is
-// read here, in its turn.
+// This process is one of the workers too. Whenever no worker needs names and the window
+// has room, it classifies the next name itself, ahead of its turn, with its writes
+// caught the same way into a list of its own; its lists and the workers' are written
+// in name order between its files. So it never waits for a worker's list while there
+// is work to do, and the workers never wait for names while it classifies. Standard
+// input is read here, in its turn, straight to the streams.
 //
 // Names are handed out a window at a time, so a name list is read as the work goes
-// and memory does not grow with it. A worker that meets a fatal error ends, and so
-// does the run when its turn comes: the names after it are never replayed, as they
-// would never have been classified.
+// and memory does not grow with it. A process that meets a fatal error ends the run
+// when that name's turn comes: the lines before it are written, then what it wrote
+// and its message, and the names after it are never written, as they would never
+// have been classified.
 #include <fcntl.h>
 #include <poll.h>
 #include <sched.h>
@@ -64,12 +67,11 @@ struct worker {
     std::size_t in_flight = 0;  // names handed out whose lists are not yet replayed
     std::size_t scanned = 0;    // `received` is read as whole writes up to here
     std::size_t ready = 0;      // of `in_flight`, the names whose lists are here whole
-    std::size_t unsent = 0;     // of `in_flight`, the names still in `to_send`
     bool ended = false;      // its end of the lists is closed
 };
 
 // Names and lists move in batches of this many, so that each costs a fraction of a
-// system call; a worker is sent its names as soon as it has less than a batch to do.
+// system call; a worker is sent a batch as soon as it has less than two to do.
 constexpr std::size_t batch = 16;
 
 // The window: this many names per process (the workers and this one) at most between
@@ -77,23 +79,30 @@ constexpr std::size_t batch = 16;
 // has names queued while its last batch of lists waits for its turn to be written.
 constexpr std::size_t names_per_worker = 8 * batch;
 
-// In `order`, a name this process keeps.
+// In `order`, a name this process classifies.
 constexpr std::size_t self = static_cast<std::size_t>(-1);
 
-struct own_name {
+struct queued_name {
     std::string name;
     tint width;
 };
 
 struct run_state {
     std::vector<worker> workers;    // the forked ones
-    std::deque<std::size_t> order;  // the worker of each name in flight, in name order
-    std::deque<own_name> own;       // the names kept here, in name order
+    worker here;                    // this process's own lists, caught as a worker's
+    std::deque<queued_name> pending;   // names read, not yet given to anyone
+    std::deque<std::size_t> order;  // who has each name given out, in name order
+    std::size_t written = 0;        // names whose lines are written
+    std::size_t limit = static_cast<std::size_t>(-1);  // names that may be written now
+    std::size_t taken = 0;          // names classified here ahead of their turn
+    std::size_t catching_seq = 0;   // while `catching`, the number of the name
+    std::FILE* real_out = nullptr;  // the streams the lines go to
+    std::FILE* real_err = nullptr;
     pid_t parent = 0;               // the process that writes the lines
     bool started = false;           // the workers are there
     bool alone = false;             // decided: this run has no workers
     bool replaying = false;
-    std::size_t handed = 0;         // names handed out so far
+    bool catching = false;          // a name is classified here with its writes caught
     bool held = false;              // the first name waits for a second one
     std::string held_name;
     tint held_width = 0;
@@ -140,10 +149,10 @@ bool write_all(int fd, std::string_view data) {
     return true;
 }
 
-// ---- The worker's side ----------------------------------------------------------------------
+// ---- Catching the writes ---------------------------------------------------------------------
 
-std::string caught;          // the lists not yet sent
-int results_out = -1;
+std::string caught;          // the writes caught since the last hand-over
+int results_out = -1;        // a worker's end of its pipe
 bool met_fatal = false;
 
 ssize_t catch_write(void* stream, const char* buf, std::size_t n) {
@@ -158,13 +167,41 @@ ssize_t catch_write(void* stream, const char* buf, std::size_t n) {
     return static_cast<ssize_t>(n);
 }
 
+// Standard output goes to the list where a checked write begins or ends.
+void hand_on_output() { std::fflush(stdout); }
+
+// The streams that catch: standard output is held in a buffer, handed on where a
+// checked write begins or ends, before a write to standard error and at the end of
+// each file, so that the list keeps the order of the writes and how each was checked,
+// in few pieces.
+std::FILE* catching_out = nullptr;
+std::FILE* catching_err = nullptr;
+
+bool open_catchers() {
+    cookie_io_functions_t io{};
+    io.write = catch_write;
+    catching_out = fopencookie(nullptr, "w", io);
+    catching_err = fopencookie(reinterpret_cast<void*>(2), "w", io);
+    if (!catching_out || !catching_err) return false;
+    static char held[1 << 16];
+    std::setvbuf(catching_out, held, _IOFBF, sizeof held);
+    std::setvbuf(catching_err, nullptr, _IONBF, 0);
+    return true;
+}
+
+// The end of one file's list.
+void end_list() {
+    std::fflush(stdout);
+    caught += end_of_file;
+    put_u32(caught, 0);
+}
+
+// ---- The worker's side ----------------------------------------------------------------------
+
 void send_caught() {
     if (!write_all(results_out, caught)) _exit(0);  // nobody reads: the run is over
     caught.clear();
 }
-
-// Standard output goes to the list where a checked write begins or ends.
-void hand_on_output() { std::fflush(stdout); }
 
 // The flush before the message; the message itself comes as writes to standard error.
 void worker_before_fatal() {
@@ -187,17 +224,8 @@ void worker_at_exit() {
 // Each name comes as its length, the width, and its bytes.
 [[noreturn]] void work(int tasks, int results) {
     results_out = results;
-    cookie_io_functions_t io{};
-    io.write = catch_write;
-    stdout = fopencookie(nullptr, "w", io);
-    stderr = fopencookie(reinterpret_cast<void*>(2), "w", io);
-    if (!stdout || !stderr) _exit(127);
-    // Standard output is held in a buffer, handed on where a checked write begins or
-    // ends, before a write to standard error and at the end of each file: the list
-    // keeps the order of the writes and how each was checked, in few pieces.
-    static char held[1 << 16];
-    std::setvbuf(stdout, held, _IOFBF, sizeof held);
-    std::setvbuf(stderr, nullptr, _IONBF, 0);
+    stdout = catching_out;
+    stderr = catching_err;
     at_checked_write = hand_on_output;
     before_fatal = worker_before_fatal;
     std::atexit(worker_at_exit);
@@ -223,9 +251,7 @@ void worker_at_exit() {
         std::string name(in, at + 8, length);
         at += 8 + length;
         process(name.c_str(), width);
-        std::fflush(stdout);
-        caught += end_of_file;
-        put_u32(caught, 0);
+        end_list();
         if (++done % batch == 0 || caught.size() > (1 << 16)) send_caught();
     }
 }
@@ -250,22 +276,38 @@ void stop_workers() {
     // without them.
     std::vector<worker>().swap(run.workers);
     run.order.clear();
-    std::deque<own_name>().swap(run.own);
+    std::deque<queued_name>().swap(run.pending);
+    std::string().swap(run.here.received);
     std::string().swap(run.held_name);
+    std::string().swap(caught);
+    std::fclose(catching_out);
+    std::fclose(catching_err);
+    catching_out = catching_err = nullptr;
 }
 
 void drain();
+void write_through(std::size_t last);
+void stop_catching();
 
-// A fatal error of this process: the lines owed come first, as they would have.
+// A fatal error of this process. Met while one of its names was classified ahead,
+// the lines before that name and what the name wrote come first, then the message;
+// met elsewhere, every line owed comes first, as it would have.
 void parent_before_fatal() {
     if (getpid() != run.parent || run.replaying) return;
-    drain();
+    if (run.catching) {
+        std::size_t last = run.catching_seq;
+        stop_catching();
+        write_through(last);
+    } else {
+        drain();
+    }
 }
 
 // Forks `count` workers besides this process; false when none could be made.
 bool start(std::size_t count) {
     std::fflush(stdout);
     std::fflush(stderr);
+    if (!catching_out && !open_catchers()) return false;
     for (std::size_t k = 0; k < count; ++k) {
         int tasks[2], results[2];
         if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, tasks) != 0) break;
@@ -301,6 +343,8 @@ bool start(std::size_t count) {
     }
     if (run.workers.empty()) return false;
     run.started = true;
+    run.real_out = stdout;
+    run.real_err = stderr;
     std::atexit(stop_workers);
     return true;
 }
@@ -376,20 +420,12 @@ void replay(const char* r, std::size_t size) {
     std::exit(WIFEXITED(status) ? WEXITSTATUS(status) : 1);
 }
 
-// Writes the lists that are whole, in name order, and classifies the names kept here
-// as their turn comes. A fatal error there ends the run at that name, as it would have.
+worker& holder(std::size_t who) { return who == self ? run.here : run.workers[who]; }
+
+// Writes the lists that are whole, in name order, up to `run.limit` names.
 void replay_ready() {
-    while (!run.order.empty()) {
-        if (run.order.front() == self) {
-            own_name next = std::move(run.own.front());
-            run.own.pop_front();
-            run.order.pop_front();
-            run.replaying = true;
-            process(next.name.c_str(), next.width);
-            run.replaying = false;
-            continue;
-        }
-        worker& w = run.workers[run.order.front()];
+    while (!run.order.empty() && run.written < run.limit) {
+        worker& w = holder(run.order.front());
         std::size_t size = whole_list(w);
         if (size == 0) {
             if (w.ended) lost(w);
@@ -398,6 +434,7 @@ void replay_ready() {
         run.order.pop_front();
         --w.in_flight;
         --w.ready;
+        ++run.written;
         std::size_t at = w.replayed;
         w.replayed += size;
         replay(w.received.data() + at, size);
@@ -415,14 +452,13 @@ void send_names(worker& w) {
     ssize_t n = send(w.tasks, w.to_send.data(), w.to_send.size(), MSG_NOSIGNAL);
     if (n > 0) w.to_send.erase(0, static_cast<std::size_t>(n));
     else if (n < 0 && errno != EAGAIN && errno != EINTR) w.to_send.clear();  // it has gone
-    if (w.to_send.empty()) w.unsent = 0;
 }
 
 // Sends names, reads lists and writes those that are whole, waiting (when `wait` and a
 // worker's list is next) until one of these can be done.
 void pump(bool wait = true) {
     replay_ready();
-    if (run.order.empty()) return;
+    if (run.order.empty() || run.written >= run.limit) return;
     std::vector<pollfd> fds;
     for (const worker& w : run.workers) {
         fds.push_back({w.ended ? -1 : w.results, POLLIN, 0});
@@ -445,44 +481,81 @@ void pump(bool wait = true) {
     replay_ready();
 }
 
+// Writes every line up to the `last`-th name of the run (counted from 0).
+void write_through(std::size_t last) {
+    run.limit = last + 1;
+    while (run.written <= last) pump();
+    run.limit = static_cast<std::size_t>(-1);
+}
+
+// The window: names given out and not yet written.
+std::size_t window() { return names_per_worker * (run.workers.size() + 1); }
+
+// Gives each worker with less than two batches still to do a batch of the names
+// waiting, so that none runs dry while its last lists wait for their turn.
+void feed() {
+    for (std::size_t k = 0; k < run.workers.size(); ++k) {
+        worker& w = run.workers[k];
+        if (w.ended || backlog(w) >= 2 * batch) continue;
+        for (std::size_t n = 0; n < batch && !run.pending.empty(); ++n) {
+            const queued_name& next = run.pending.front();
+            put_u32(w.to_send, static_cast<std::uint32_t>(next.name.size()));
+            put_u32(w.to_send, static_cast<std::uint32_t>(static_cast<std::int32_t>(next.width)));
+            w.to_send += next.name;
+            run.pending.pop_front();
+            run.order.push_back(k);
+            ++w.in_flight;
+        }
+        send_names(w);
+    }
+}
+
+// Classifies the next name waiting here, ahead of its turn: its writes are caught as a
+// worker's are and written in their turn.
+void take_here() {
+    queued_name next = std::move(run.pending.front());
+    run.pending.pop_front();
+    run.order.push_back(self);
+    ++run.here.in_flight;
+    run.catching_seq = run.written + run.order.size() - 1;
+    run.catching = true;
+    stdout = catching_out;
+    stderr = catching_err;
+    at_checked_write = hand_on_output;
+    process(next.name.c_str(), next.width);
+    stop_catching();
+}
+
+void stop_catching() {
+    end_list();
+    stdout = run.real_out;
+    stderr = run.real_err;
+    at_checked_write = nullptr;
+    run.catching = false;
+    run.here.received += caught;
+    caught.clear();
+    count_ready(run.here);
+}
+
+// One step of the run: the workers get names first; then this process classifies the
+// next name waiting, looking at the pipes every few names; with nothing to classify,
+// or the window full, it waits for lists and writes them.
+void step() {
+    feed();
+    if (!run.pending.empty() && run.order.size() < window()) {
+        take_here();
+        if (++run.taken % 4 == 0) pump(false);
+    } else {
+        pump();
+    }
+}
+
 void drain() {
     if (run.held) {
         run.held = false;
         process(run.held_name.c_str(), run.held_width);
     }
-    while (!run.order.empty()) pump();
-}
-
-// Queues a name for the worker with the least to do, or keeps it here while this
-// process has less to do than that worker, divided by the number of workers: it also
-// writes every worker's lines, so with one worker it keeps about half of the names,
-// with two a fifth, with four a twentieth (1 in (workers squared + 1)); with many it
-// only hands out and writes. A full window waits until every worker has
-// room for a batch again; a batch goes out once it is whole, or at once to a worker
-// about to run dry; lists that have come are written a batch at a time.
-void hand_out(const char* name, tint width) {
-    std::size_t sharing = run.workers.size() + 1;
-    std::size_t window = names_per_worker * sharing;
-    if (run.order.size() >= window)
-        while (run.order.size() > window - batch * sharing) pump();
-    std::size_t pick = 0;
-    for (std::size_t k = 1; k < run.workers.size(); ++k)
-        if (backlog(run.workers[k]) < backlog(run.workers[pick])) pick = k;
-    if (run.own.size() * run.workers.size() < backlog(run.workers[pick])) {
-        run.own.push_back({name, width});
-        run.order.push_back(self);
-    } else {
-        worker& w = run.workers[pick];
-        std::size_t length = std::strlen(name);
-        put_u32(w.to_send, static_cast<std::uint32_t>(length));
-        put_u32(w.to_send, static_cast<std::uint32_t>(static_cast<std::int32_t>(width)));
-        w.to_send.append(name, length);
-        ++w.in_flight;
-        ++w.unsent;
-        run.order.push_back(pick);
-        if (w.unsent >= batch || backlog(w) <= batch) send_names(w);
-    }
-    if (++run.handed % batch == 0) pump(false);
+    while (!run.pending.empty() || !run.order.empty()) step();
 }
 
 void hold(const char* name, tint width) {
@@ -491,6 +564,12 @@ void hold(const char* name, tint width) {
     run.held_width = width;
     run.parent = getpid();
     before_fatal = parent_before_fatal;
+}
+
+// Names are read while enough of them wait to give every worker a batch.
+void hand_out(const char* name, tint width) {
+    run.pending.push_back({name, width});
+    while (run.pending.size() > batch * run.workers.size()) step();
 }
 
 }  // namespace

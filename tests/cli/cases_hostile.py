@@ -631,6 +631,20 @@ def fatal_midway(name, builds, posix, db, via_stdin=False):
                 timeout=300)
 
 
+def fatal_from_midway(name, builds):
+    """Every file from the middle on ends the run: on several workers each of them, this
+    process among them, meets one ahead of its turn, and the first in name order is the
+    one whose message is written, after every line before it."""
+    good = ["g%03d" % k for k in range(300)]
+    cut = ["z%03d.Z" % k for k in range(200)]
+    files = {n: "WORD\n" for n in good}
+    files.update({n: File(CUT_Z) for n in cut})
+    return Case(name, ["-z", "-m", "db"] + good + cut, db="0\tstring\tWORD\tword file\n",
+                files=files, builds=builds,
+                stdout="".join("%s:   word file\n" % n for n in good) + "z000.Z: ",
+                stderr="{prog}: uncompress has produced no data.\n", status=1, timeout=300)
+
+
 NOTHING_LOST = [
     nothing_lost("nothing lost: a tree of every kind (32-bit class)", C32 & POSIX, True, DB32),
     nothing_lost("nothing lost: a tree of every kind (16-bit class)", C16, True, DB16),
@@ -640,6 +654,7 @@ NOTHING_LOST = [
     fatal_midway("nothing lost: a fatal error midway (Windows)", {"win32"}, False, DB32),
     fatal_midway("nothing lost: a fatal error on standard input (32-bit class)", C32 & POSIX,
                  True, DB32, via_stdin=True),
+    fatal_from_midway("nothing lost: fatal errors from the middle on", C32 & POSIX),
     fatal_midway("nothing lost: a fatal error on standard input (16-bit class)", C16, True, DB16,
                  via_stdin=True),
     fatal_midway("nothing lost: a fatal error on standard input (Windows)", {"win32"}, False, DB32,
