@@ -13,7 +13,9 @@ Sections (all by default; --only picks some):
   onefile   one small file named on the command line against `cat` of it: the median
             of the ratios of alternate runs, and the page faults of one run
   whole     `file -m MAGIC -f LIST` against the floor, with and without setting times,
-            on one CPU (FILE_WORKERS=1) and on every CPU the process may use
+            on one CPU (FILE_WORKERS=1) and on every CPU the process may use; and
+            the floor's names dealt to as many processes as CPUs, sharing nothing,
+            for what the machine gives a run on all of them
   memory    peak resident memory over 1, a tenth of and all the files on one CPU; on
             all CPUs, the peak of all processes together, also over a list ten times
             as long
@@ -272,6 +274,8 @@ def section_whole(args, tools, lists, table):
         f"file, {CPUS} CPUs": (whole, os.devnull, ALL_CPUS),
         "floor": ([tools["floor"]], lists["all"][0]),
         "floor without times": ([tools["floor"], "--no-times"], lists["all"][0]),
+        **({f"floor, {CPUS} processes": ([tools["floor"], "--processes", str(CPUS)], lists["all"][0])}
+           if CPUS > 1 else {}),
     }, args.rounds)
     walls = {name: median(r.wall for r in rs) for name, rs in runs.items()}
     for name, rs in runs.items():
@@ -286,6 +290,11 @@ def section_whole(args, tools, lists, table):
         table.append((f"the same on all {CPUS} CPUs, against the floor", f"{every / walls['floor']:.3f}",
                       "at most 0.5", every / walls["floor"] <= 0.5))
         table.append((f"speed-up on {CPUS} CPUs", f"{one / every:.2f}", "at least 1.7", one / every >= 1.7))
+        # What the machine itself gives: the floor's names dealt to processes that
+        # share nothing and keep no order.
+        split = walls[f"floor, {CPUS} processes"]
+        table.append((f"the floor's own speed-up on {CPUS} processes sharing nothing",
+                      f"{walls['floor'] / split:.2f}", "reported", None))
 
 
 def work_list(lists, times):
