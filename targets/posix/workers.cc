@@ -566,7 +566,8 @@ void hold(const char* name, tint width) {
     before_fatal = parent_before_fatal;
 }
 
-// Names are read while enough of them wait to give every worker a batch.
+// Names are read until more wait than a batch for every worker; then the run steps
+// until no more do.
 void hand_out(const char* name, tint width) {
     run.pending.push_back({name, width});
     while (run.pending.size() > batch * run.workers.size()) step();
