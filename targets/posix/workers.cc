@@ -152,8 +152,6 @@ bool write_all(int fd, std::string_view data) {
 // ---- Catching the writes ---------------------------------------------------------------------
 
 std::string caught;          // the writes caught since the last hand-over
-int results_out = -1;        // a worker's end of its pipe
-bool met_fatal = false;
 
 ssize_t catch_write(void* stream, const char* buf, std::size_t n) {
     char code = err_write;
@@ -197,6 +195,9 @@ void end_list() {
 }
 
 // ---- The worker's side ----------------------------------------------------------------------
+
+int results_out = -1;        // this worker's end of its pipe
+bool met_fatal = false;
 
 void send_caught() {
     if (!write_all(results_out, caught)) _exit(0);  // nobody reads: the run is over
@@ -307,7 +308,7 @@ void parent_before_fatal() {
 bool start(std::size_t count) {
     std::fflush(stdout);
     std::fflush(stderr);
-    if (!catching_out && !open_catchers()) return false;
+    if (!open_catchers()) return false;
     for (std::size_t k = 0; k < count; ++k) {
         int tasks[2], results[2];
         if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, tasks) != 0) break;
@@ -496,7 +497,7 @@ std::size_t window() { return names_per_worker * (run.workers.size() + 1); }
 void feed() {
     for (std::size_t k = 0; k < run.workers.size(); ++k) {
         worker& w = run.workers[k];
-        if (w.ended || backlog(w) >= 2 * batch) continue;
+        if (w.ended || run.pending.empty() || backlog(w) >= 2 * batch) continue;
         for (std::size_t n = 0; n < batch && !run.pending.empty(); ++n) {
             const queued_name& next = run.pending.front();
             put_u32(w.to_send, static_cast<std::uint32_t>(next.name.size()));
